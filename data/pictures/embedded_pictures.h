@@ -1,0 +1,11 @@
+#pragma once
+#include <span>
+#include <string_view>
+namespace lestvomat {
+struct EmbeddedPicture {
+  std::string_view name;             // the picture's name, e.g. "Back1"
+  std::span<const unsigned char> png;  // the PNG file's bytes
+};
+std::span<const EmbeddedPicture> EmbeddedPictures();  // sorted by name
+const EmbeddedPicture* FindEmbeddedPicture(std::string_view name);  // nullptr if none
+}  // namespace lestvomat
