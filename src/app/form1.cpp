@@ -1,0 +1,263 @@
+#include "app/form1.h"
+
+#include <bit>
+#include <utility>
+
+#include "text/cp1250.h"
+
+namespace lestvomat {
+namespace {
+
+void Place(Control& c, double left, double top, double width, double height) {
+  c.left = left;
+  c.top = top;
+  c.width = width;
+  c.height = height;
+}
+
+void MakePicture(Control& c, double left, double top, double width, double height,
+                 std::string picture) {
+  c.kind = ControlKind::Picture;
+  Place(c, left, top, width, height);
+  c.picture = std::move(picture);
+}
+
+void MakeLabel(Control& c, double left, double top, double width, double height,
+               std::string caption, Font font, Rgb fore, Align align) {
+  c.kind = ControlKind::Label;
+  Place(c, left, top, width, height);
+  c.caption = std::move(caption);
+  c.font = font;
+  c.foreColor = fore;
+  c.align = align;
+}
+
+constexpr Font kAnswerFont{14.25, false};
+constexpr Font kLadderFont{11.25, false};
+constexpr Font kListFont{12, true};
+
+}  // namespace
+
+Form1::Form1(Platform& platform, std::filesystem::path folder)
+    : platform_(platform), folder_(std::move(folder)) {
+  BuildControls();
+}
+
+void Form1::Register(Control& c, std::string name, int index) {
+  c.name = std::move(name);
+  c.index = index;
+  zOrder_.push_back(&c);
+}
+
+// The control table of the window, front to back.
+void Form1::BuildControls() {
+  Opt1Button.kind = ControlKind::Button;
+  Place(Opt1Button, 320, 456, 153, 33);
+  Opt1Button.caption = "Vklopljen / Izklopljen";
+  Opt1Button.font = Font{9.75, false};
+  Register(Opt1Button, "Opt1Button");
+
+  MakeLabel(Opt1Label, 352, 432, 100, 13, "Zvok v igri", Font{9.75, true}, kButtonText,
+            Align::Left);
+  Opt1Label.autoSize = true;
+  Register(Opt1Label, "Opt1Label");
+
+  // The list's blue band: rows 1..10 start dark, brighten to row 6, darken again.
+  constexpr std::array<Rgb, 11> kListBlue = {0x00, 0x00, 0x33, 0x66, 0x99, 0xCC,
+                                             0xFF, 0xCC, 0x99, 0x66, 0x33};
+  for (int i = 0; i <= 10; ++i) {
+    MakeLabel(High(i), 56, 184 + 32 * i, 694, 16, "", kListFont, kListBlue[i], Align::Left);
+    Register(High(i), "High", i);
+  }
+  High(0).caption = "Mesto           Ime igralca               Dosežen čas/vprašanje"_w;
+
+  MakePicture(BlankOptions, 16, 176, 769, 353, "BlankOptions");
+  Register(BlankOptions, "BlankOptions");
+  MakePicture(AnsInvert, 784, 40, 416, 44, "AnsInvert");
+  Register(AnsInvert, "AnsInvert");
+  MakePicture(Izhod, 16, 16, 64, 64, "Izhod");
+  Register(Izhod, "Izhod");
+  MakeLabel(GllPer, 387, 16, 89, 25, " 00 00 00 00", Font{9, false}, kWhite, Align::Center);
+  Register(GllPer, "GllPer");
+  for (int i = 1; i <= 4; ++i) {
+    MakePicture(GllBar(i), 394 + 22 * (i - 1), 29, 15, 110, "GllBar");
+    Register(GllBar(i), "GllBar", i);
+  }
+  MakePicture(GllBoard, 384, 8, 100, 150, "GllBoard");
+  Register(GllBoard, "GllBoard");
+  MakePicture(GllNo, 688, 20, 72, 44, "GllNo");
+  Register(GllNo, "GllNo");
+  MakePicture(InvNo, 600, 20, 72, 44, "InvNo");
+  Register(InvNo, "InvNo");
+  MakePicture(PolNo, 512, 20, 72, 44, "PolNo");
+  Register(PolNo, "PolNo");
+  MakePicture(KaraWhite, 48, 24, 10, 13, "KaraWhite");
+  Register(KaraWhite, "KaraWhite");
+  MakePicture(KaraOrange, 32, 24, 10, 13, "KaraOrange");
+  Register(KaraOrange, "KaraOrange");
+
+  // Answer slots A..D: left column at x 0, right column at x 384.
+  constexpr std::array<double, 5> kSlotX = {0, 0, 384, 0, 384};
+  constexpr std::array<double, 5> kSlotY = {0, 480, 480, 544, 544};
+  for (int i = 1; i <= 4; ++i) {
+    MakePicture(Kara(i), kSlotX[i] + 56, kSlotY[i] + 16, 10, 13, "KaraOrange");
+    Register(Kara(i), "Kara", i);
+  }
+  MakePicture(Kare, 531, 73, 10, 291, "Kare");
+  Register(Kare, "Kare");
+  for (int i = 1; i <= 4; ++i) {
+    MakeLabel(Label2(i), kSlotX[i] + 56, kSlotY[i] + 13, 41, 25,
+              std::string(" ") + static_cast<char>('A' + i - 1) + ":", kAnswerFont, kOrange,
+              Align::Left);
+    Register(Label2(i), "Label2", i);
+  }
+  constexpr std::array<const char*, 16> kLadder = {
+      "",
+      " 1                       50 €",
+      "2                      100 €",
+      "3                      200 €",
+      "4                      300 €",
+      "5                      500 €",
+      "6                      750 €",
+      "7                    1.500 €",
+      "8                    2.500 €",
+      "9                    3.500 €",
+      "10                    5.000 €",
+      "11                    7.500 €",
+      "12                   12.500 €",
+      "13                   25.000 €",
+      "14                   50.000 €",
+      "15                  100.000 €",
+  };
+  for (int i = 1; i <= 15; ++i) {
+    const bool white = i == 5 || i == 10 || i == 15;
+    MakeLabel(Label1(i), 504, 72 + 20 * (15 - i), 265, 17, Utf8ToCp1250(kLadder[i]), kLadderFont,
+              white ? kWhite : kOrange, Align::Right);
+    Label1(i).transparent = false;
+    Label1(i).backColor = kBlack;
+    Register(Label1(i), "Label1", i);
+  }
+  for (int i = 1; i <= 4; ++i) {
+    MakeLabel(AnsLabel(i), kSlotX[i] + 96, kSlotY[i] + 13, 273, 25, "Odgovor", kAnswerFont,
+              kWhite, Align::Left);
+    Register(AnsLabel(i), "AnsLabel", i);
+  }
+  for (int i = 1; i <= 4; ++i) {
+    MakePicture(AField(i), kSlotX[i], kSlotY[i], 416, 44, "AnsNormal");
+    Register(AField(i), "AField", i);
+  }
+  MakePicture(AnsCorrect, 784, 56, 416, 44, "AnsCorrect");
+  Register(AnsCorrect, "AnsCorrect");
+  MakePicture(AnsNormal, 792, 48, 416, 44, "AnsNormal");
+  Register(AnsNormal, "AnsNormal");
+  MakePicture(GllYes, 688, 20, 72, 44, "GllYes");
+  Register(GllYes, "GllYes");
+  MakePicture(InvYes, 600, 20, 72, 44, "InvYes");
+  Register(InvYes, "InvYes");
+  MakePicture(PolYes, 512, 20, 72, 44, "PolYes");
+  Register(PolYes, "PolYes");
+  MakePicture(ScoreBorder, 488, 8, 300, 370, "ScoreBorder");
+  Register(ScoreBorder, "ScoreBorder");
+  MakeLabel(Question, 48, 408, 705, 49, "", kAnswerFont, kWhite, Align::Center);
+  Register(Question, "Question");
+  MakePicture(QField, 0, 392, 800, 72, "QField");
+  Register(QField, "QField");
+  MakePicture(MenuBack, 0, 544, 800, 44, "MenuBack");
+  Register(MenuBack, "MenuBack");
+  MakePicture(Instructions, 16, 176, 769, 353, "Instructions");
+  Register(Instructions, "Instructions");
+  MakePicture(MenuTitle, 0, 40, 800, 72, "MenuTitle");
+  Register(MenuTitle, "MenuTitle");
+  MakePicture(Menu5, 0, 448, 800, 44, "Menu5");
+  Register(Menu5, "Menu5");
+  MakePicture(Menu4, 0, 376, 800, 44, "Menu4");
+  Register(Menu4, "Menu4");
+  MakePicture(Menu3, 0, 304, 800, 44, "Menu3");
+  Register(Menu3, "Menu3");
+  MakePicture(Menu2, 0, 232, 800, 44, "Menu2");
+  Register(Menu2, "Menu2");
+  MakePicture(Menu1, 0, 160, 800, 44, "Menu1");
+  Register(Menu1, "Menu1");
+  MakePicture(AnsWait, 784, 24, 416, 44, "AnsWait");
+  Register(AnsWait, "AnsWait");
+  MakePicture(Logo3, 200, 232, 400, 150, "Logo3");
+  Register(Logo3, "Logo3");
+  MakePicture(Logo2, 104, 445, 600, 80, "Logo2");
+  Register(Logo2, "Logo2");
+  MakePicture(Logo1, 184, 29, 426, 403, "Logo1");
+  Register(Logo1, "Logo1");
+  MakePicture(Back2, 0, 0, 800, 600, "Back2");
+  Register(Back2, "Back2");
+  MakePicture(Back1, 0, 0, 800, 600, "Back1");
+  Register(Back1, "Back1");
+
+  // Events the game handles; every other event of every control is ignored.
+  for (Control* c : {&Back1, &Back2, &Logo1, &Logo2, &Logo3}) {
+    c->onMouseDown = [this](int) { Form_MouseDown(); };
+    c->onMouseUp = [this](int) { Form_MouseUp(); };
+  }
+  Menu1.onClick = [this](int) { Menu1_Click(); };
+  Menu2.onClick = [this](int) { Menu2_Click(); };
+  Menu3.onClick = [this](int) { Menu3_Click(); };
+  Menu4.onClick = [this](int) { Menu4_Click(); };
+  Menu5.onClick = [this](int) { Menu5_Click(); };
+  MenuBack.onClick = [this](int) { MenuBack_Click(); };
+  Opt1Button.onClick = [this](int) { Opt1Button_Click(); };
+  // The whole answer slot is one click target.
+  for (int i = 1; i <= 4; ++i) {
+    for (Control* c : {&AField(i), &AnsLabel(i), &Label2(i), &Kara(i)}) {
+      c->onClick = [this](int index) { AField_Click(index); };
+    }
+  }
+  Izhod.onClick = [this](int) { Izhod_Click(); };
+  PolYes.onClick = [this](int) { PolYes_Click(); };
+  GllYes.onClick = [this](int) { GllYes_Click(); };
+  InvYes.onClick = [this](int) { InvYes_Click(); };
+}
+
+Control* Form1::HitTest(double x, double y) const {
+  for (Control* c : zOrder_) {
+    if (c->visible && c->Contains(x, y)) return c;
+  }
+  return nullptr;
+}
+
+// A hidden control lets the event through to what lies behind; a disabled
+// one, or one without a handler, swallows it; where no control lies, the
+// window itself gets it.
+void Form1::MouseDown(double x, double y) {
+  pressed_ = HitTest(x, y);
+  pressedWindow_ = pressed_ == nullptr;
+  if (pressedWindow_) {
+    Form_MouseDown();
+  } else if (pressed_->enabled && pressed_->onMouseDown) {
+    pressed_->onMouseDown(pressed_->index);
+  }
+}
+
+// The release goes to whatever got the press, wherever the pointer is now;
+// a click is a press and a release on the same control.
+void Form1::MouseUp(double x, double y) {
+  Control* const target = std::exchange(pressed_, nullptr);
+  if (std::exchange(pressedWindow_, false)) {
+    Form_MouseUp();
+    return;
+  }
+  if (target == nullptr || !target->enabled) return;
+  if (target->onMouseUp) target->onMouseUp(target->index);
+  // The handler may have hidden or disabled it.
+  if (target->onClick && target->enabled && target->visible && HitTest(x, y) == target) {
+    target->onClick(target->index);
+  }
+}
+
+void Form1::Randomize() {
+  // Two seeds taken within the same clock tick must still differ, or a
+  // question's record and its shuffle would be drawn from the same numbers.
+  const auto bits = std::bit_cast<std::uint64_t>(platform_.Clock());
+  rng_.seed(bits ^ (0x9E3779B97F4A7C15ull * ++seedCount_));
+}
+
+double Form1::Rnd() { return static_cast<double>(rng_() >> 11) * 0x1.0p-53; }
+
+}  // namespace lestvomat

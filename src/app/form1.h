@@ -1,0 +1,158 @@
+// Form1: the game's one window. It owns every control, every variable of the
+// game state and every handler. The class is declared here once; its member
+// functions are defined in the folder of their subsystem (app/, sound/,
+// bank/, game/, lifelines/, scores/).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/controls.h"
+#include "platform/platform.h"
+
+namespace lestvomat {
+
+// Flags are stored as the numbers the game's files and comparisons use.
+using Flag = std::int16_t;
+inline constexpr Flag True = -1;
+inline constexpr Flag False = 0;
+
+// Play flags of PlayWav.
+inline constexpr std::int16_t kPlayOnce = 0;
+inline constexpr std::int16_t kPlayLoop = 8;
+
+class Form1 {
+ public:
+  // `folder` is the game folder (the working directory): memory.sys,
+  // highscor.dat and sounds/ are found there.
+  explicit Form1(Platform& platform, std::filesystem::path folder = ".");
+  Form1(const Form1&) = delete;
+  Form1& operator=(const Form1&) = delete;
+
+  // ---- Controls, front to back (the stacking order is `ZOrder()`). ----
+  Control Opt1Button;
+  Timer GameTimer{20}, EfectHS{1000}, IntroTimer{20};
+  Control Opt1Label;
+  ControlArray<0, 10> High;
+  Control BlankOptions, AnsInvert, Izhod, GllPer;
+  ControlArray<1, 4> GllBar;
+  Control GllBoard, GllNo, InvNo, PolNo, KaraWhite, KaraOrange;
+  ControlArray<1, 4> Kara;
+  Control Kare;
+  ControlArray<1, 4> Label2;
+  ControlArray<1, 15> Label1;
+  ControlArray<1, 4> AnsLabel;
+  ControlArray<1, 4> AField;
+  Control AnsCorrect, AnsNormal, GllYes, InvYes, PolYes, ScoreBorder, Question, QField;
+  Control MenuBack, Instructions, MenuTitle, Menu5, Menu4, Menu3, Menu2, Menu1;
+  Control AnsWait, Logo3, Logo2, Logo1, Back2, Back1;
+
+  // ---- Game state, in its order of declaration. ----
+  double PhaseStart = 0;
+  Flag MouseHeld = False;
+  std::int16_t SavedMenuTop = 0;
+  std::int16_t CurrentScreen = 0;
+  Flag SoundOn = False;
+  std::string QuestionText;
+  std::array<std::string, 5> AnswerText;  // 1..4
+  std::array<std::string, 256> CharCode;  // 0..255
+  std::string BitBuffer;
+  std::int16_t QuestionNo = 0;
+  Flag HalfAvailable = False;
+  Flag AudienceAvailable = False;
+  Flag InversionAvailable = False;
+  std::array<std::int16_t, 16> LevelCount{};   // 1..15
+  std::array<std::int32_t, 16> LevelOffset{};  // 1..15
+  std::int16_t CorrectAns = 0;
+  std::int16_t SecondAns = 0;
+  std::int16_t Phase = 0;
+  std::int32_t GameStartTime = 0;
+  std::int16_t OldScreenWidth = 0;
+  std::int16_t OldScreenHeight = 0;
+
+  // ---- Start-up and shutdown (app/startup.cpp). ----
+  // False when the program must end at once (bad bank, refused display).
+  bool Form_Load();
+  void Form_Unload();
+  Flag SetScreenMode(std::int16_t width, std::int16_t height);
+
+  // ---- Intro (app/intro.cpp). ----
+  void IntroTimer_Timer();
+  void Form_MouseDown();
+  void Form_MouseUp();
+
+  // ---- Main menu and sub-screens (app/menu.cpp, app/settings.cpp). ----
+  void ShowMainMenu();
+  void HideMainMenu();
+  void Menu1_Click();
+  void Menu3_Click();
+  void Menu4_Click();
+  void Menu5_Click();
+  void MenuBack_Click();
+  void Opt1Button_Click();
+
+  // ---- Sound (sound/sound.cpp). ----
+  void PlayWav(const std::string& file, std::int16_t flags);
+  bool SoundElapsed(double seconds);
+
+  // ---- Question bank and presentation (bank/). ----
+  // Builds CharCode and opens memory.sys; false when the program must end.
+  bool OpenBank();
+  void LoadQue(int level);
+  void NewQue();
+  void RevealQuestion();
+
+  // ---- A game (game/). ----
+  void NewGame();
+  void AField_Click(int index);
+  void GameTimer_Timer();
+  void Izhod_Click();
+
+  // ---- Lifelines (lifelines/). ----
+  void PolYes_Click();
+  void GllYes_Click();
+  void InvYes_Click();
+
+  // ---- High scores (scores/). ----
+  void Menu2_Click();
+  void EfectHS_Timer();
+  void GameEndsHere();
+
+  // ---- Window plumbing (app/form1.cpp). ----
+  // Every picture and label, front to back. Drawing walks it backwards,
+  // hit-testing forwards; Opt1Button stands in front of all of them.
+  const std::vector<Control*>& ZOrder() const { return zOrder_; }
+  // Mouse events in window coordinates, any button.
+  void MouseDown(double x, double y);
+  void MouseUp(double x, double y);
+  // The front-most visible control under the point, or nullptr.
+  Control* HitTest(double x, double y) const;
+
+  Platform& platform() { return platform_; }
+  const std::filesystem::path& folder() const { return folder_; }
+
+  // Uniform in [0, 1). Randomize() seeds it from the clock, as every draw
+  // of the game does before it draws.
+  void Randomize();
+  double Rnd();
+
+ private:
+  void BuildControls();
+  void Register(Control& c, std::string name, int index = 0);
+
+  Platform& platform_;
+  std::filesystem::path folder_;
+  std::vector<Control*> zOrder_;
+  Control* pressed_ = nullptr;
+  bool pressedWindow_ = false;
+  std::ifstream bank_;
+  std::mt19937_64 rng_;
+  std::uint64_t seedCount_ = 0;
+};
+
+}  // namespace lestvomat

@@ -1,0 +1,95 @@
+// A Platform for tests: a manual clock, recorded sounds and boxes, and
+// scripted answers to the boxes. Texts are Windows-1250, as in the core.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace lestvomat::testing {
+
+struct SoundCall {
+  std::string file;
+  bool loop;
+  double at;
+};
+
+struct BoxCall {
+  std::string title;
+  std::string text;
+  BoxButtons buttons;
+  BoxIcon icon;
+};
+
+class FakePlatform : public Platform {
+ public:
+  double now = 12 * 3600;  // seconds since midnight
+  ScreenSize screen{1024, 768};
+  bool displayModeWorks = true;
+
+  std::vector<SoundCall> sounds;
+  std::vector<BoxCall> boxes;          // message boxes and input boxes, in order
+  std::vector<BoxCall> fatalErrors;
+  std::vector<ScreenSize> displayModes;  // every ChangeDisplayMode request
+  int pauses = 0;
+  bool windowShown = false;
+  bool closeRequested = false;
+
+  // Scripted answers, taken front first. When a queue is empty, message
+  // boxes answer OK / Yes and input boxes answer `defaultName`.
+  std::deque<BoxAnswer> answers;
+  std::deque<std::string> typed;
+  std::string defaultName = "Tester";
+  // Called on every PauseAndShow, e.g. to look at a slide step by step.
+  std::function<void()> onPause;
+
+  void Advance(double seconds) { now += seconds; }
+
+  double Clock() override { return now; }
+  void PlaySound(const std::string& file, bool loop) override {
+    sounds.push_back({file, loop, now});
+  }
+  BoxAnswer MessageBox(const std::string& title, const std::string& text, BoxButtons buttons,
+                       BoxIcon icon) override {
+    boxes.push_back({title, text, buttons, icon});
+    if (!answers.empty()) {
+      const BoxAnswer a = answers.front();
+      answers.pop_front();
+      return a;
+    }
+    return buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::Yes;
+  }
+  std::string InputBox(const std::string& title, const std::string& prompt) override {
+    boxes.push_back({title, prompt, BoxButtons::Ok, BoxIcon::None});
+    if (!typed.empty()) {
+      std::string t = typed.front();
+      typed.pop_front();
+      return t;
+    }
+    return defaultName;
+  }
+  ScreenSize ScreenResolution() override { return screen; }
+  bool ChangeDisplayMode(int width, int height) override {
+    displayModes.push_back({width, height});
+    if (!displayModeWorks) return false;
+    screen = {width, height};
+    return true;
+  }
+  void ShowWindow(int, int, int, int) override { windowShown = true; }
+  void PauseAndShow(int) override {
+    ++pauses;
+    if (onPause) onPause();
+  }
+  void CloseWindow() override { closeRequested = true; }
+  void FatalError(const std::string& title, const std::string& text, BoxIcon icon) override {
+    fatalErrors.push_back({title, text, BoxButtons::Ok, icon});
+  }
+
+  // The last sound started, or "" when none.
+  std::string LastSound() const { return sounds.empty() ? "" : sounds.back().file; }
+};
+
+}  // namespace lestvomat::testing
