@@ -144,6 +144,16 @@ class Form1 {
  private:
   void BuildControls();
   void Register(Control& c, std::string name, int index = 0);
+  // The common frame of the three sub-screens: the chosen row becomes the
+  // title under the banner. False when that sub-screen is already open.
+  bool OpenSubScreen(Control& row, std::int16_t screen);
+  // Makes sure highscor.dat exists with the right length (start-up).
+  void PrepareHighScoreFile();
+  void PaintLadder();
+  bool InversionInForce() const;
+  bool AnswerChosen() const;
+  void JudgeAnswer(int chosen);
+  void SetAnswerSlotsEnabled(bool enabled);
 
   Platform& platform_;
   std::filesystem::path folder_;

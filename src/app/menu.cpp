@@ -1,0 +1,123 @@
+#include <cmath>
+
+#include "app/form1.h"
+
+namespace lestvomat {
+namespace {
+
+// Both slides accelerate evenly by 2/3 px per step: after k steps a row has
+// moved k(k-1)/3 px, and the 50th step is cut back to its end exactly.
+constexpr double kSlideAcceleration = 2.0 / 3.0;
+
+}  // namespace
+
+void Form1::ShowMainMenu() {
+  if (CurrentScreen <= 0) {
+    PlayWav("sounds\\groove.wav", kPlayLoop);
+  } else {
+    CurrentScreen = 0;  // back from a sub-screen: the music plays on
+  }
+  for (Control* row : {&MenuTitle, &Menu1, &Menu2, &Menu3, &Menu4, &Menu5}) row->visible = true;
+  Menu1.left = Menu3.left = Menu5.left = -800;
+  Menu2.left = Menu4.left = 800;
+
+  double a = 0, b = 0;
+  for (int arrived = 0; arrived < 2;) {
+    arrived = 0;
+    Menu1.left += a;
+    a += kSlideAcceleration;
+    if (Menu1.left >= 0) {
+      Menu1.left = 0;
+      a = 0;
+      ++arrived;
+    }
+    Menu2.left += b;
+    b -= kSlideAcceleration;
+    if (Menu2.left <= 0) {
+      Menu2.left = 0;
+      b = 0;
+      ++arrived;
+    }
+    Menu3.left = Menu5.left = Menu1.left;
+    Menu4.left = Menu2.left;
+    platform_.PauseAndShow(1);
+  }
+}
+
+void Form1::HideMainMenu() {
+  Menu1.left = Menu2.left = Menu3.left = Menu4.left = Menu5.left = 0;
+  double a = 0, b = 0;
+  for (int gone = 0; gone < 2;) {
+    gone = 0;
+    Menu1.left += a;
+    a += kSlideAcceleration;
+    if (Menu1.left >= 800) {
+      Menu1.left = 800;
+      a = 0;
+      ++gone;
+    }
+    Menu2.left += b;
+    b -= kSlideAcceleration;
+    if (Menu2.left <= -800) {
+      Menu2.left = -800;
+      b = 0;
+      ++gone;
+    }
+    Menu3.left = Menu5.left = Menu1.left;
+    Menu4.left = Menu2.left;
+    platform_.PauseAndShow(1);
+  }
+}
+
+bool Form1::OpenSubScreen(Control& row, std::int16_t screen) {
+  // The row is the open sub-screen's title: clicking it again does nothing.
+  if (CurrentScreen == screen) return false;
+  HideMainMenu();
+  row.left = 0;
+  for (Control* other : {&Menu1, &Menu2, &Menu3, &Menu4, &Menu5}) {
+    if (other != &row) other->visible = false;
+  }
+  CurrentScreen = screen;
+  SavedMenuTop = static_cast<std::int16_t>(std::lround(row.top));
+  row.top = 120;
+  MenuBack.visible = true;
+  return true;
+}
+
+void Form1::Menu1_Click() { NewGame(); }
+
+void Form1::Menu3_Click() {
+  if (OpenSubScreen(Menu3, 3)) Instructions.visible = true;
+}
+
+void Form1::Menu5_Click() {
+  HideMainMenu();
+  platform_.CloseWindow();  // the loop then runs Form_Unload
+}
+
+void Form1::MenuBack_Click() {
+  switch (CurrentScreen) {
+    case 2:
+      Menu2.top = SavedMenuTop;
+      EfectHS.enabled = false;
+      for (Control& row : High) row.visible = false;
+      BlankOptions.visible = false;
+      break;
+    case 3:
+      Menu3.top = SavedMenuTop;
+      Instructions.visible = false;
+      break;
+    case 4:
+      Menu4.top = SavedMenuTop;
+      BlankOptions.visible = false;
+      Opt1Label.visible = false;
+      Opt1Button.visible = false;
+      break;
+    default:
+      break;
+  }
+  MenuBack.visible = false;
+  ShowMainMenu();
+}
+
+}  // namespace lestvomat
