@@ -1,0 +1,65 @@
+#include "app/form1.h"
+#include "scores/highscore_file.h"
+#include "scores/ranking.h"
+#include "text/cp1250.h"
+
+namespace lestvomat {
+
+void Form1::PrepareHighScoreFile() { EnsureHighScoreFile(folder_ / "highscor.dat"); }
+
+void Form1::GameEndsHere() {
+  const std::int16_t seconds = PlayingTime(platform_.Clock(), GameStartTime);
+  GameTimer.enabled = false;
+
+  Izhod.visible = false;
+  for (int i = 1; i <= 4; ++i) {
+    for (Control* c : {&GllBar(i), &AField(i), &AnsLabel(i), &Label2(i), &Kara(i)}) c->visible = false;
+  }
+  for (Control& row : Label1) row.visible = false;
+  for (Control* c : {&Kare, &ScoreBorder, &GllYes, &GllNo, &PolYes, &PolNo, &InvYes, &InvNo,
+                     &GllBoard, &GllPer, &QField, &Question}) {
+    c->visible = false;
+  }
+  Back1.visible = true;
+  Back2.visible = false;
+
+  const auto file = folder_ / "highscor.dat";
+  HighScoreList list = ReadHighScores(file);
+  const int place = FindPlace(list, QuestionNo, seconds);
+  if (place == 0) {
+    ShowMainMenu();
+    return;
+  }
+
+  std::string name;
+  while (name.empty()) {
+    name = platform_.InputBox(
+        "Čestitamo!"_w, "Priborili ste si mesto med\rnajboljšimi igralci!\rVpišite svoje ime:"_w);
+    // A character below the space has no place in the file: such a name
+    // counts as none.
+    for (char c : name) {
+      if (static_cast<unsigned char>(c) < ' ') name.clear();
+    }
+    if (name.empty()) {
+      platform_.MessageBox("Ni imena", "Vpišite svoje ime!"_w, BoxButtons::Ok, BoxIcon::None);
+    } else if (name.size() > kHighScoreNameLength) {
+      name.clear();
+      platform_.MessageBox("Ime je predolgo!", "Dovoljenih je le 16 znakov!"_w, BoxButtons::Ok,
+                           BoxIcon::None);
+    }
+  }
+  name.resize(kHighScoreNameLength, ' ');
+  InsertEntry(list, place, {name, seconds, QuestionNo});
+
+  if (!WriteHighScores(file, list)) {
+    // The old list stays as it was; the player hears why the entry is missing.
+    platform_.MessageBox("Napaka!", "Seznama najboljših ni bilo mogoče shraniti."_w,
+                         BoxButtons::Ok, BoxIcon::Stop);
+    ShowMainMenu();
+    return;
+  }
+  ShowMainMenu();
+  Menu2_Click();
+}
+
+}  // namespace lestvomat
