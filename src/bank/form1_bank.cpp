@@ -1,0 +1,79 @@
+// Form1's side of the question bank: opening memory.sys at start-up and
+// drawing one question per level.
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+#include "app/form1.h"
+#include "bank/bank_file.h"
+#include "bank/char_code.h"
+#include "text/cp1250.h"
+
+namespace lestvomat {
+
+bool Form1::OpenBank() {
+  CharCode = BuildCharCode(CharCodeList);
+
+  const std::filesystem::path path = folder() / "memory.sys";
+  const auto fail = [this](const std::string& text) {
+    platform().FatalError("Napaka!"_w, text, BoxIcon::Stop);
+    return false;
+  };
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    return fail("Datoteka z vprašanji memory.sys je mapa, ne datoteka."_w);
+  }
+  bank_.close();
+  bank_.clear();
+  bank_.open(path, std::ios::in | std::ios::binary);
+  if (!bank_.is_open()) {
+    return fail("Datoteke z vprašanji memory.sys ni mogoče odpreti."_w);
+  }
+
+  std::string header(kBankHeaderSize, '\0');
+  bank_.read(header.data(), static_cast<std::streamsize>(header.size()));
+  header.resize(static_cast<std::size_t>(bank_.gcount()));
+  if (header.size() >= 2 && !HasBankSignature(header)) {
+    platform().FatalError("Napaka!"_w, "Gonilnik za pomnilnik je poškodovan!."_w, BoxIcon::None);
+    return false;
+  }
+  if (header.size() < kBankHeaderSize) {
+    return fail("Datoteka z vprašanji memory.sys je prekratka ali poškodovana."_w);
+  }
+
+  const BankIndex index = ParseBankIndex(header);
+  LevelCount = index.count;
+  LevelOffset = index.offset;
+  return true;
+}
+
+void Form1::LoadQue(int level) {
+  QuestionText.clear();
+  for (int i = 1; i <= 4; ++i) AnswerText[i].clear();
+
+  Randomize();
+  // A count byte below 100 would give a negative count; the first record is
+  // the harmless reading of such a damaged bank.
+  const int record = std::max(0, static_cast<int>(std::floor(Rnd() * LevelCount[level])));
+
+  BitBuffer.clear();
+  const BankRecord question = ReadQuestion(bank_, LevelOffset[level], CharCode, record, BitBuffer);
+  QuestionText = question.question;
+
+  Randomize();
+  std::array<std::int16_t, 5> perm{};  // 1..4
+  const auto draw = [this] { return static_cast<std::int16_t>(std::floor(Rnd() * 4) + 1); };
+  for (int i = 1; i <= 4; ++i) {
+    do {
+      perm[i] = draw();
+    } while (std::find(perm.begin() + 1, perm.begin() + i, perm[i]) != perm.begin() + i);
+  }
+
+  for (int i = 1; i <= 4; ++i) {
+    AnswerText[i] = question.answers[static_cast<std::size_t>(perm[i] - 1)];
+    if (perm[i] == 1) CorrectAns = static_cast<std::int16_t>(i);
+    if (perm[i] == 2) SecondAns = static_cast<std::int16_t>(i);
+  }
+}
+
+}  // namespace lestvomat

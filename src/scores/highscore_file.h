@@ -1,0 +1,60 @@
+// highscor.dat: the ten best games, 204 bytes: "LHS!" and ten rows of a
+// 16-byte name (each byte = Windows-1250 code - NameShift) and two MKI
+// numbers, Seconds and Level. Opened, used and closed within each call.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lestvomat {
+
+struct HighScoreEntry {
+  std::string Name;  // 16 Windows-1250 characters, space-padded
+  std::int16_t Seconds = 0;
+  std::int16_t Level = 0;
+  bool operator==(const HighScoreEntry&) const = default;
+};
+
+using HighScoreList = std::array<HighScoreEntry, 10>;  // place 1 first
+
+inline constexpr std::size_t kHighScoreFileSize = 204;
+inline constexpr std::size_t kHighScoreNameLength = 16;
+
+// 32, so that a space, the lowest character a name holds, is byte 0 and a
+// name byte of 224 or more cannot come from any character: such a file has
+// been damaged.
+inline constexpr int NameShift = 32;
+
+// "(nihče...)" and six spaces, Windows-1250.
+extern const std::string DefaultHighScoreName;
+
+HighScoreList DefaultHighScores();
+
+// The file's bytes for a list. Names are cut or space-padded to 16
+// characters; a character below NameShift (a control character) has no
+// byte and is stored as a space.
+std::string HighScoreBytes(const HighScoreList& list);
+
+// The list in `bytes`, or nothing when they are not a 204-byte file or a
+// name byte + NameShift exceeds 255. The magic is not compared.
+std::optional<HighScoreList> ParseHighScores(std::string_view bytes);
+
+// At start-up: leaves a readable 204-byte file alone and replaces anything
+// else (missing, another length, damaged names) by the default list. Never
+// fails: a directory in the way or a read-only folder leaves things as they are.
+void EnsureHighScoreFile(const std::filesystem::path& path);
+
+// The ten rows; a file that is missing, unreadable or damaged reads as the
+// default list.
+HighScoreList ReadHighScores(const std::filesystem::path& path);
+
+// Replaces the file whole. A new file is written beside the old one, synced
+// and renamed over it only when complete, so a failure leaves the old list
+// intact. False on any failure (the caller tells the player).
+bool WriteHighScores(const std::filesystem::path& path, const HighScoreList& list);
+
+}  // namespace lestvomat
