@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "scores/ranking.h"
+#include "support/game_scene.h"
+#include "text/cp1250.h"
+
+namespace lestvomat {
+namespace {
+
+using testing::Click;
+using GameEndTest = testing::GameScene;
+
+TEST_F(GameEndTest, TheNameBoxAsksUntilANameOfAtMostSixteenCharactersComes) {
+  ReachQuestion(2);
+  const std::string sixteen = "  Šime Žužek  č "_w;
+  ASSERT_EQ(sixteen.size(), 16u);
+  fake.typed = {"", "A\x01", std::string(17, 'x'), sixteen};
+  const std::size_t boxes = fake.boxes.size();
+  Click(*form, form->Izhod);
+  RunUntilWaiting();
+  const std::string prompt =
+      "Čestitamo!|Priborili ste si mesto med\rnajboljšimi igralci!\rVpišite svoje ime:"_w;
+  const std::vector<std::string> expected = {
+      "Ste prepričani?|Ali bi res radi zapustili igro?"_w,
+      "Bravo!|Dobili ste petdeset evrov!",
+      prompt,
+      "Ni imena|Vpišite svoje ime!"_w,
+      prompt,
+      "Ni imena|Vpišite svoje ime!"_w,
+      prompt,
+      "Ime je predolgo!|Dovoljenih je le 16 znakov!"_w,
+      prompt,
+  };
+  EXPECT_EQ(BoxesSince(boxes), expected);
+  const HighScoreList list = List();
+  EXPECT_EQ(list[0].Name, sixteen) << "kept exactly, spaces and all";
+  EXPECT_EQ(list[0].Level, 1);
+  EXPECT_EQ(list[1].Name, DefaultHighScoreName);
+  EXPECT_EQ(form->CurrentScreen, 2);
+  EXPECT_EQ(form->High(1).caption, FormatHighScoreRow(1, list[0]));
+}
+
+TEST_F(GameEndTest, AGameWithoutAPlaceReturnsToTheMenuWithoutABox) {
+  ReachQuestion(1);
+  const std::size_t boxes = fake.boxes.size();
+  Choose(Wrong());
+  RunUntilWaiting();
+  EXPECT_EQ(BoxesSince(boxes), std::vector<std::string>{"Ups!|Domov ste odšli praznih rok!"_w});
+  EXPECT_EQ(List(), DefaultHighScores());
+  EXPECT_EQ(form->CurrentScreen, 0);
+  EXPECT_EQ(form->Menu1.left, 0);
+  EXPECT_TRUE(form->MenuTitle.visible && form->Back1.visible);
+  EXPECT_EQ(fake.LastSound(), "sounds\\groove.wav");
+  for (const Control* c : form->ZOrder()) {
+    if (c->visible) {
+      EXPECT_TRUE(c->name.rfind("Menu", 0) == 0 || c->name == "Back1") << c->name;
+    }
+  }
+}
+
+TEST_F(GameEndTest, AListThatCannotBeWrittenIsReportedAndTheOldOneStays) {
+  std::filesystem::remove(folder / "highscor.dat");
+  std::filesystem::create_directory(folder / "highscor.dat");  // in the way of the new file
+  ReachQuestion(2);
+  const std::size_t boxes = fake.boxes.size();
+  Click(*form, form->Izhod);
+  RunUntilWaiting();
+  const auto shown = BoxesSince(boxes);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), "Napaka!|Seznama najboljših ni bilo mogoče shraniti."_w);
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "highscor.dat"));
+  EXPECT_EQ(form->CurrentScreen, 0);
+  EXPECT_EQ(form->Menu1.left, 0);
+}
+
+TEST_F(GameEndTest, PlayingTimeRunsFromTheFirstQuestionAcrossMidnight) {
+  fake.now = 86400 - 30;
+  ReachQuestion(2);  // the opening takes 8.8 s, the first question a few more
+  const std::int32_t start = form->GameStartTime;
+  fake.now = 20.4;  // the next day
+  Click(*form, form->Izhod);
+  RunUntilWaiting();
+  EXPECT_EQ(List()[0].Seconds, std::nearbyint(86400 + 20.4 - start));
+}
+
+TEST_F(GameEndTest, TheListScreenShowsTheRowsAndItsBandWrapsRoundInTenTicks) {
+  HighScoreList list = DefaultHighScores();
+  list[0] = {"Ana             ", 187, 15};
+  list[9] = {"Bor             ", 32767, 3};
+  ASSERT_TRUE(WriteHighScores(folder / "highscor.dat", list));
+  Click(*form, form->Menu2);
+  EXPECT_EQ(form->High(1).caption, "  1             Ana                            003:07     15   ");
+  EXPECT_EQ(form->High(10).caption, "  10            Bor                            546:07     3    ");
+  EXPECT_EQ(form->High(2).caption, "  2             (nihče...)                     000:00     0    "_w);
+  EXPECT_TRUE(form->EfectHS.enabled);
+
+  std::vector<Rgb> start;
+  for (int i = 0; i <= 10; ++i) start.push_back(form->High(i).foreColor);
+  form->EfectHS_Timer();
+  EXPECT_EQ(form->High(1).foreColor, start[2]);
+  EXPECT_EQ(form->High(10).foreColor, start[1]);
+  Click(*form, form->MenuBack);
+  EXPECT_FALSE(form->EfectHS.enabled);
+  Click(*form, form->Menu2);
+  EXPECT_EQ(form->High(1).foreColor, start[2]) << "the band goes on where it stopped";
+  for (int tick = 1; tick < 10; ++tick) form->EfectHS_Timer();
+  for (int i = 0; i <= 10; ++i) EXPECT_EQ(form->High(i).foreColor, start[i]) << "row " << i;
+}
+
+}  // namespace
+}  // namespace lestvomat

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "support/game_scene.h"
+#include "text/cp1250.h"
+
+namespace lestvomat {
+namespace {
+
+using testing::Click;
+using GameTest = testing::GameScene;
+
+TEST_F(GameTest, AGameWonToTheTopTakesPlaceOne) {
+  ReachQuestion(15);
+  EXPECT_EQ(Played("sounds\\right.wav"), 14);
+  for (const char* music : {"sounds\\while.wav", "sounds\\while2.wav", "sounds\\while3.wav",
+                            "sounds\\while4.wav", "sounds\\while5.wav"}) {
+    EXPECT_GT(Played(music), 0) << music;
+  }
+  const std::size_t boxes = fake.boxes.size();
+  Choose(form->CorrectAns);
+  RunUntilWaiting();
+  EXPECT_EQ(Played("sounds\\winner.wav"), 1);
+  const auto shown = BoxesSince(boxes);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], "Čestitamo!|Postali ste lestvomat!!!"_w);
+  EXPECT_EQ(fake.boxes[boxes + 1].title, "Čestitamo!"_w);
+  EXPECT_EQ(form->QuestionNo, 15);
+  EXPECT_EQ(List()[0], (HighScoreEntry{"Tester          ", List()[0].Seconds, 15}));
+  EXPECT_EQ(form->CurrentScreen, 2);  // the list follows an entry
+  EXPECT_FALSE(form->Back2.visible || form->QField.visible || form->Label1(15).visible);
+  EXPECT_TRUE(form->Back1.visible && form->High(1).visible);
+}
+
+struct Ending {
+  int question;  // where the game ends
+  int paid;      // the level taken home
+  const char* message;
+};
+
+class WrongAnswer : public testing::GameScene, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(WrongAnswer, PaysTheLastSafeLevel) {
+  const Ending e = GetParam();
+  ReachQuestion(e.question);
+  const std::size_t boxes = fake.boxes.size();
+  const int chosen = Wrong();
+  Choose(chosen);
+  RunUntilWaiting();
+  EXPECT_EQ(Played("sounds\\wrong.wav"), 1);
+  EXPECT_EQ(form->QuestionNo, e.paid);
+  ASSERT_GT(fake.boxes.size(), boxes);
+  EXPECT_EQ(fake.boxes[boxes].title + "|" + fake.boxes[boxes].text, Utf8ToCp1250(e.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions, WrongAnswer,
+    ::testing::Values(Ending{5, 0, "Ups!|Domov ste odšli praznih rok!"},
+                      Ending{6, 5, "Bravo!|Dobili ste petsto evrov!"},
+                      Ending{10, 5, "Bravo!|Dobili ste petsto evrov!"},
+                      Ending{11, 10, "Bravo!|Dobili ste pet tisoč evrov!"},
+                      Ending{15, 10, "Bravo!|Dobili ste pet tisoč evrov!"}));
+
+TEST_F(GameTest, AWrongAnswerShowsTheRightOneGreenAndKeepsTheChoiceOrange) {
+  ReachQuestion(3);
+  const int chosen = Wrong();
+  Choose(chosen);
+  fake.Advance(0.4 * 3 + 0.001);
+  form->GameTimer_Timer();
+  EXPECT_EQ(form->AField(form->CorrectAns).picture, "AnsCorrect");
+  EXPECT_EQ(form->AField(chosen).picture, "AnsWait");
+  EXPECT_EQ(form->Phase, 9);
+}
+
+class WalkAway : public testing::GameScene, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(WalkAway, PaysTheRowBelow) {
+  const Ending e = GetParam();
+  ReachQuestion(e.question);
+  const std::size_t boxes = fake.boxes.size();
+  Click(*form, form->Izhod);
+  ASSERT_GT(fake.boxes.size(), boxes);
+  EXPECT_EQ(fake.boxes[boxes].title + "|" + fake.boxes[boxes].text,
+            "Ste prepričani?|Ali bi res radi zapustili igro?"_w);
+  EXPECT_EQ(form->AField(form->CorrectAns).picture, "AnsCorrect");
+  RunUntilWaiting();
+  EXPECT_EQ(form->QuestionNo, e.paid);
+  EXPECT_EQ(fake.boxes[boxes + 1].title + "|" + fake.boxes[boxes + 1].text,
+            Utf8ToCp1250(e.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, WalkAway,
+                         ::testing::Values(Ending{1, 0, "Ups!|Domov ste odšli praznih rok!"},
+                                           Ending{2, 1, "Bravo!|Dobili ste petdeset evrov!"},
+                                           Ending{8, 7, "Bravo!|Dobili ste tisoč petsto evrov!"},
+                                           Ending{15, 14, "Bravo!|Dobili ste 50 tisoč evrov!"}));
+
+TEST_F(GameTest, WalkingAwayIsRefusedAtQuestionsSixAndElevenAndNoMeansNo) {
+  ReachQuestion(6);
+  for (int n : {6, 11}) {
+    while (form->QuestionNo < n) {
+      Choose(form->CorrectAns);
+      RunUntilWaiting();
+    }
+    const std::size_t boxes = fake.boxes.size();
+    Click(*form, form->Izhod);
+    ASSERT_EQ(fake.boxes.size(), boxes + 1);
+    EXPECT_EQ(fake.boxes[boxes].title, "Oprostite...");
+    EXPECT_EQ(fake.boxes[boxes].text,
+              "Na " + std::to_string(n) + ". vprašanje boste pa že odgovorili!"_w);
+    EXPECT_EQ(form->Phase, 3);
+    EXPECT_EQ(form->QuestionNo, n);
+  }
+  Choose(form->CorrectAns);
+  RunUntilWaiting();
+  fake.answers.push_back(BoxAnswer::No);
+  Click(*form, form->Izhod);
+  EXPECT_EQ(form->Phase, 3);
+  EXPECT_EQ(form->QuestionNo, 12);
+  EXPECT_FALSE(form->GameTimer.enabled);
+}
+
+TEST_F(GameTest, TheSuspenseLastsFourTenthsOfASecondPerQuestion) {
+  for (int n : {1, 5, 15}) {
+    if (n == 1) {
+      ReachQuestion(1);
+    } else {
+      while (form->QuestionNo < n) {
+        Choose(form->CorrectAns);
+        RunUntilWaiting();
+      }
+    }
+    Choose(form->CorrectAns);
+    const double chosenAt = fake.now;
+    fake.now = chosenAt + 0.4 * n - 0.01;
+    form->GameTimer_Timer();
+    EXPECT_EQ(form->Phase, 3 + form->CorrectAns) << "question " << n;
+    fake.now = chosenAt + 0.4 * n + 1e-6;
+    form->GameTimer_Timer();
+    EXPECT_EQ(form->Phase, 8) << "question " << n;
+    if (n < 15) RunUntilWaiting();
+  }
+}
+
+TEST_F(GameTest, HoldingTheMouseSkipsTheWaitsBeforeARevealAndAfterARightAnswerOnly) {
+  ReachQuestion(1);
+  Choose(form->CorrectAns);
+  form->MouseDown(200, 300);  // held on the game background
+  EXPECT_EQ(form->MouseHeld, True);
+  fake.Advance(0.2);
+  form->GameTimer_Timer();
+  EXPECT_EQ(form->Phase, 3 + form->CorrectAns) << "the suspense is never shortened";
+  fake.Advance(0.21);
+  form->GameTimer_Timer();
+  EXPECT_EQ(form->Phase, 8);
+  EXPECT_EQ(form->MouseHeld, False);  // the judgement lets go
+
+  form->MouseDown(200, 300);
+  fake.Advance(0.02);
+  form->GameTimer_Timer();
+  EXPECT_EQ(form->QuestionNo, 2) << "the pause after a right answer is skipped";
+  EXPECT_EQ(form->MouseHeld, False);  // a new question lets go too
+  fake.Advance(0.02);
+  form->GameTimer_Timer();
+  EXPECT_FALSE(form->Question.visible);
+  form->MouseDown(200, 300);
+  fake.Advance(0.02);
+  form->GameTimer_Timer();
+  EXPECT_TRUE(form->Question.visible) << "the wait before the reveal is skipped";
+  form->MouseUp(200, 300);
+}
+
+TEST_F(GameTest, OnceAnAnswerIsChosenItStandsUntilTheNextQuestion) {
+  ReachQuestion(4);
+  const int chosen = Wrong();
+  Choose(chosen);
+  const std::size_t boxes = fake.boxes.size(), sounds = fake.sounds.size();
+  for (Control* c : {&form->PolYes, &form->GllYes, &form->InvYes, &form->Izhod}) Click(*form, *c);
+  Choose(form->CorrectAns);
+  EXPECT_EQ(fake.boxes.size(), boxes);
+  EXPECT_EQ(fake.sounds.size(), sounds);
+  EXPECT_EQ(form->Phase, 3 + chosen);
+  EXPECT_TRUE(form->PolYes.visible && form->GllYes.visible && form->InvYes.visible);
+  EXPECT_EQ(form->QuestionNo, 4);
+  RunUntilWaiting();
+  EXPECT_EQ(form->QuestionNo, 0) << "the locked wrong answer was judged";
+}
+
+}  // namespace
+}  // namespace lestvomat

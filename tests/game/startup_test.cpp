@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/form1.h"
+#include "support/fake_platform.h"
+#include "support/test_bank.h"
+#include "text/cp1250.h"
+
+namespace lestvomat {
+namespace {
+
+using testing::FakePlatform;
+using testing::FreshFolder;
+
+TEST(Startup, LoadsInOrderAndUnloadRestoresTheDisplay) {
+  const auto folder = FreshFolder();
+  testing::WriteTestBank(folder);
+  FakePlatform fake;
+  Form1 form{fake, folder};
+  ASSERT_TRUE(form.Form_Load());
+  EXPECT_EQ(std::filesystem::file_size(folder / "highscor.dat"), 204u);
+  EXPECT_EQ(form.SoundOn, True);
+  EXPECT_EQ(form.OldScreenWidth, 1024);
+  EXPECT_EQ(form.OldScreenHeight, 768);
+  ASSERT_EQ(fake.displayModes.size(), 1u);
+  EXPECT_EQ(fake.displayModes[0].width, 800);
+  EXPECT_TRUE(fake.windowShown);
+  ASSERT_EQ(fake.sounds.size(), 1u);
+  EXPECT_EQ(fake.sounds[0].file, "sounds\\intro.wav");
+  EXPECT_EQ(form.PhaseStart, fake.now);
+  EXPECT_TRUE(form.IntroTimer.enabled);
+
+  form.Form_Unload();
+  EXPECT_EQ(fake.LastSound(), "sounds\\nothing.wav");
+  ASSERT_EQ(fake.displayModes.size(), 2u);
+  EXPECT_EQ(fake.displayModes[1].width, 1024);
+  EXPECT_EQ(fake.displayModes[1].height, 768);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(Startup, ABadBankEndsTheProgramBeforeTheDisplayIsTouched) {
+  const auto folder = FreshFolder();
+  std::ofstream(folder / "memory.sys", std::ios::binary) << "lq" << std::string(60, '\0');
+  FakePlatform fake;
+  Form1 form{fake, folder};
+  EXPECT_FALSE(form.Form_Load());
+  ASSERT_EQ(fake.fatalErrors.size(), 1u);
+  EXPECT_EQ(fake.fatalErrors[0].title, "Napaka!");
+  EXPECT_EQ(fake.fatalErrors[0].text, "Gonilnik za pomnilnik je poškodovan!."_w);
+  EXPECT_TRUE(fake.displayModes.empty());
+  EXPECT_FALSE(fake.windowShown);
+  EXPECT_TRUE(fake.sounds.empty());
+  // The high-score file was prepared first all the same.
+  EXPECT_EQ(std::filesystem::file_size(folder / "highscor.dat"), 204u);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(Startup, ARefusedDisplayModeEndsTheProgramWithTheStopIcon) {
+  const auto folder = FreshFolder();
+  testing::WriteTestBank(folder);
+  FakePlatform fake;
+  fake.displayModeWorks = false;
+  Form1 form{fake, folder};
+  EXPECT_FALSE(form.Form_Load());
+  ASSERT_EQ(fake.fatalErrors.size(), 1u);
+  EXPECT_EQ(fake.fatalErrors[0].title, "Error");
+  EXPECT_EQ(fake.fatalErrors[0].text, "Sorry! No support!");
+  EXPECT_EQ(fake.fatalErrors[0].icon, BoxIcon::Stop);
+  EXPECT_FALSE(fake.windowShown);
+  EXPECT_TRUE(fake.sounds.empty());
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace lestvomat

@@ -1,0 +1,73 @@
+// A whole game through the fake platform: a test bank, the window loaded,
+// the intro pressed away, and the timers ticked on the manual clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/form1.h"
+#include "scores/highscore_file.h"
+#include "support/fake_platform.h"
+#include "support/scene.h"
+#include "support/test_bank.h"
+
+namespace lestvomat::testing {
+
+class GameScene : public ::testing::Test {
+ protected:
+  FakePlatform fake;
+  std::filesystem::path folder = FreshFolder();
+  std::unique_ptr<Form1> form;
+
+  void SetUp() override {
+    WriteTestBank(folder);
+    form = std::make_unique<Form1>(fake, folder);
+    ASSERT_TRUE(form->Form_Load());
+    form->MouseDown(400, 300);  // a press ends the intro
+    fake.Advance(0.02);
+    form->IntroTimer_Timer();
+    form->MouseUp(400, 300);
+    ASSERT_EQ(form->Menu1.left, 0);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  // Ticks the game timer until the game waits for the player.
+  void RunUntilWaiting(double limit = 60) {
+    RunTimer(fake, form->GameTimer, limit, [this] { form->GameTimer_Timer(); });
+  }
+  void StartGame() {
+    Click(*form, form->Menu1);
+    RunUntilWaiting();
+  }
+  void Choose(int i) { Click(*form, form->AField(i)); }
+  int Wrong() const { return form->CorrectAns % 4 + 1; }
+  // Plays right answers until question `n` has been revealed.
+  void ReachQuestion(int n) {
+    StartGame();
+    while (form->QuestionNo < n) {
+      Choose(form->CorrectAns);
+      RunUntilWaiting();
+    }
+    ASSERT_EQ(form->QuestionNo, n);
+    ASSERT_TRUE(form->Question.visible);
+  }
+  HighScoreList List() const { return ReadHighScores(folder / "highscor.dat"); }
+  // The boxes shown since `from`, as "title|text".
+  std::vector<std::string> BoxesSince(std::size_t from) const {
+    std::vector<std::string> out;
+    for (std::size_t i = from; i < fake.boxes.size(); ++i) {
+      out.push_back(fake.boxes[i].title + "|" + fake.boxes[i].text);
+    }
+    return out;
+  }
+  int Played(const std::string& file) const {
+    return static_cast<int>(std::count_if(fake.sounds.begin(), fake.sounds.end(),
+                                          [&](const SoundCall& s) { return s.file == file; }));
+  }
+};
+
+}  // namespace lestvomat::testing
