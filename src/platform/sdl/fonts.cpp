@@ -1,0 +1,125 @@
+#include "platform/sdl/fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+#include <strings.h>
+
+namespace lestvomat::sdl {
+namespace {
+
+// The letters a Slovenian text needs beyond ASCII.
+constexpr char32_t kNeeded[] = {U'č', U'š', U'ž', U'Č', U'Š', U'Ž', U'€'};
+
+constexpr const char* kPackage = "fonts-dejavu-core";
+
+bool HasFamily(FcPattern* match, const std::string& family) {
+  FcChar8* name = nullptr;
+  for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+    if (strcasecmp(reinterpret_cast<const char*>(name), family.c_str()) == 0) return true;
+  }
+  return false;
+}
+
+bool HasLetters(FcPattern* match) {
+  FcCharSet* chars = nullptr;
+  if (FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) != FcResultMatch) return false;
+  for (char32_t c : kNeeded) {
+    if (!FcCharSetHasChar(chars, c)) return false;
+  }
+  return true;
+}
+
+bool HasGlyphs(TTF_Font* font) {
+  for (char32_t c : kNeeded) {
+    if (!TTF_GlyphIsProvided32(font, c)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<FontFile> FindFont(const std::string& family, bool bold) {
+  if (!FcInit()) return std::nullopt;
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (match == nullptr) return std::nullopt;
+
+  std::optional<FontFile> found;
+  FcChar8* file = nullptr;
+  // fontconfig always answers with something; only the family asked for counts.
+  if (HasFamily(match, family) && HasLetters(match) &&
+      FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    FontFile f;
+    f.path = reinterpret_cast<const char*>(file);
+    FcPatternGetInteger(match, FC_INDEX, 0, &f.index);
+    int weight = FC_WEIGHT_REGULAR;
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    f.syntheticBold = bold && weight < FC_WEIGHT_DEMIBOLD;
+    found = f;
+  }
+  FcPatternDestroy(match);
+  return found;
+}
+
+Fonts::Fonts() {
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    throw FontError(std::string("Cannot start the font renderer: ") + TTF_GetError());
+  }
+  auto pick = [](std::initializer_list<const char*> families, bool bold) {
+    for (const char* family : families) {
+      if (auto f = FindFont(family, bold)) return *f;
+    }
+    throw FontError(std::string("No usable font for the game's texts (wanted ") +
+                    *families.begin() + " or DejaVu Sans Mono with the letters č š ž €). " +
+                    "Install the Debian package " + kPackage + ".");
+  };
+  label_ = pick({"Lucida Console", "DejaVu Sans Mono"}, false);
+  labelBold_ = pick({"Lucida Console", "DejaVu Sans Mono"}, true);
+  ui_ = pick({"DejaVu Sans", "DejaVu Sans Mono"}, false);
+  uiBold_ = pick({"DejaVu Sans", "DejaVu Sans Mono"}, true);
+  // Fails here, at start-up, rather than on the first caption.
+  for (const FontFile* f : {&label_, &ui_}) {
+    if (!HasGlyphs(Open(*f, 12))) {
+      throw FontError("The font " + f->path + " lacks the letters č š ž €. Install the Debian package " +
+                      kPackage + ".");
+    }
+  }
+}
+
+Fonts::~Fonts() {
+  for (auto& [key, font] : open_) TTF_CloseFont(font);
+}
+
+TTF_Font* Fonts::Label(const Font& font) {
+  return Open(font.bold ? labelBold_ : label_, font.points);
+}
+
+TTF_Font* Fonts::Ui(double points, bool bold) { return Open(bold ? uiBold_ : ui_, points); }
+
+TTF_Font* Fonts::Open(const FontFile& file, double points) {
+  // The table's sizes are quarter points (14.25, 9.75): at a quarter of 96
+  // dpi, four times the points gives the exact pixel size.
+  const long quarters = std::lround(points * 4);
+  const auto key = std::make_tuple(&file, quarters);
+  if (auto it = open_.find(key); it != open_.end()) return it->second;
+  TTF_Font* font =
+      TTF_OpenFontIndexDPI(file.path.c_str(), static_cast<int>(quarters), file.index, 24, 24);
+  if (font == nullptr) {
+    throw FontError("Cannot open the font " + file.path + ": " + TTF_GetError() +
+                    ". Install the Debian package " + kPackage + ".");
+  }
+  if (file.syntheticBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  open_.emplace(key, font);
+  return font;
+}
+
+}  // namespace lestvomat::sdl

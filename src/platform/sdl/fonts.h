@@ -1,0 +1,54 @@
+// The fonts the window draws with, found through fontconfig and opened with
+// SDL_ttf. Labels want Lucida Console; any machine without it gets DejaVu
+// Sans Mono, which has the same character width and the Central European
+// letters. The button and the boxes use DejaVu Sans.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+
+#include <SDL_ttf.h>
+
+#include "app/controls.h"
+
+namespace lestvomat::sdl {
+
+// No usable font: the message names the Debian package to install.
+struct FontError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct FontFile {
+  std::string path;
+  int index = 0;             // face within a collection
+  bool syntheticBold = false;  // bold wanted but only the regular face exists
+};
+
+// The installed face of `family` (exactly that family, not fontconfig's
+// substitute) that holds every letter of the game's texts; nullopt if none.
+std::optional<FontFile> FindFont(const std::string& family, bool bold);
+
+class Fonts {
+ public:
+  // Looks the faces up once; throws FontError when none will do.
+  Fonts();
+  ~Fonts();
+  Fonts(const Fonts&) = delete;
+  Fonts& operator=(const Fonts&) = delete;
+
+  // A label's font at its size in points at 96 dpi. Opened on first use.
+  TTF_Font* Label(const Font& font);
+  // The proportional face of the push button and the boxes.
+  TTF_Font* Ui(double points, bool bold = false);
+
+ private:
+  TTF_Font* Open(const FontFile& file, double points);
+
+  FontFile label_, labelBold_, ui_, uiBold_;
+  std::map<std::tuple<const FontFile*, long>, TTF_Font*> open_;
+};
+
+}  // namespace lestvomat::sdl

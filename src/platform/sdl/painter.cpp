@@ -1,0 +1,111 @@
+#include "platform/sdl/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lestvomat::sdl {
+namespace {
+
+constexpr std::size_t kMaxCachedTexts = 1024;
+
+std::uint8_t R(Rgb c) { return (c >> 16) & 0xFF; }
+std::uint8_t G(Rgb c) { return (c >> 8) & 0xFF; }
+std::uint8_t B(Rgb c) { return c & 0xFF; }
+
+Rgb Mix(Rgb a, Rgb b, double t) {
+  auto ch = [t](int x, int y) { return static_cast<Rgb>(std::lround(x + (y - x) * t)); };
+  return ch(R(a), R(b)) << 16 | ch(G(a), G(b)) << 8 | ch(B(a), B(b));
+}
+
+// How far row `i` of a shape with round corners of `radius` is cut in.
+int CornerInset(int i, int radius) {
+  if (i >= radius) return 0;
+  const double dy = radius - i - 0.5;
+  return static_cast<int>(std::lround(radius - std::sqrt(radius * radius - dy * dy)));
+}
+
+}  // namespace
+
+int Px(double v) { return static_cast<int>(std::lround(v)); }
+
+Painter::Painter(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Painter::~Painter() {
+  for (auto& [key, c] : cache_) SDL_DestroyTexture(c.texture);
+}
+
+const Painter::Cached* Painter::Render(TTF_Font* font, const std::string& utf8, Rgb color) {
+  if (utf8.empty()) return nullptr;
+  std::string key(reinterpret_cast<const char*>(&font), sizeof font);
+  key.append(reinterpret_cast<const char*>(&color), sizeof color);
+  key += utf8;
+  if (auto it = cache_.find(key); it != cache_.end()) return &it->second;
+  if (cache_.size() >= kMaxCachedTexts) {
+    for (auto& [k, c] : cache_) SDL_DestroyTexture(c.texture);
+    cache_.clear();
+  }
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{R(color), G(color), B(color), 255});
+  if (s == nullptr) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+  const Cached c{t, s->w, s->h};
+  SDL_FreeSurface(s);
+  if (t == nullptr) return nullptr;
+  return &cache_.emplace(std::move(key), c).first->second;
+}
+
+int Painter::TextWidth(TTF_Font* font, const std::string& utf8) {
+  int w = 0, h = 0;
+  if (utf8.empty() || TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+void Painter::Text(TTF_Font* font, const std::string& utf8, Rgb color, int x, int y,
+                   const SDL_Rect* clip) {
+  const Cached* c = Render(font, utf8, color);
+  if (c == nullptr) return;
+  SDL_Rect dst{x, y, c->w, c->h};
+  if (clip == nullptr) {
+    SDL_RenderCopy(renderer_, c->texture, nullptr, &dst);
+    return;
+  }
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&dst, clip, &shown)) return;
+  const SDL_Rect src{shown.x - x, shown.y - y, shown.w, shown.h};
+  SDL_RenderCopy(renderer_, c->texture, &src, &shown);
+}
+
+void Painter::Fill(const SDL_Rect& r, Rgb color, std::uint8_t alpha) {
+  SDL_SetRenderDrawColor(renderer_, R(color), G(color), B(color), alpha);
+  SDL_RenderFillRect(renderer_, &r);
+}
+
+void Painter::Frame(const SDL_Rect& r, Rgb color, int thickness) {
+  SDL_SetRenderDrawColor(renderer_, R(color), G(color), B(color), 255);
+  for (int i = 0; i < thickness; ++i) {
+    const SDL_Rect e{r.x + i, r.y + i, r.w - 2 * i, r.h - 2 * i};
+    if (e.w <= 0 || e.h <= 0) break;
+    SDL_RenderDrawRect(renderer_, &e);
+  }
+}
+
+void Painter::RoundedBox(const SDL_Rect& r, int radius, Rgb top, Rgb bottom, Rgb edge,
+                         int border) {
+  radius = std::min({radius, r.w / 2, r.h / 2});
+  const int inner = std::max(0, radius - border);
+  for (int i = 0; i < r.h; ++i) {
+    const int y = r.y + i;
+    const int outer = CornerInset(std::min(i, r.h - 1 - i), radius);
+    SDL_SetRenderDrawColor(renderer_, R(edge), G(edge), B(edge), 255);
+    SDL_RenderDrawLine(renderer_, r.x + outer, y, r.x + r.w - 1 - outer, y);
+    const int j = std::min(i, r.h - 1 - i) - border;  // row within the inner shape
+    if (j < 0) continue;
+    const int in = border + CornerInset(j, inner);
+    const Rgb c = Mix(top, bottom, r.h > 1 ? static_cast<double>(i) / (r.h - 1) : 0);
+    SDL_SetRenderDrawColor(renderer_, R(c), G(c), B(c), 255);
+    SDL_RenderDrawLine(renderer_, r.x + in, y, r.x + r.w - 1 - in, y);
+  }
+}
+
+}  // namespace lestvomat::sdl

@@ -1,0 +1,125 @@
+#include "platform/sdl/scene.h"
+
+#include <algorithm>
+
+#include "platform/sdl/text_layout.h"
+
+namespace lestvomat::sdl {
+namespace {
+
+SDL_Rect BoxOf(const Control& c) { return {Px(c.left), Px(c.top), Px(c.width), Px(c.height)}; }
+
+}  // namespace
+
+Scene::Scene(Painter& painter) : painter_(painter) {}
+
+Scene::~Scene() {
+  for (auto& [name, p] : pictures_) SDL_DestroyTexture(p.texture);
+}
+
+bool Scene::AddPicture(const std::string& name, SDL_Surface* surface) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(painter_.renderer(), surface);
+  if (t == nullptr) return false;
+  if (auto old = pictures_.find(name); old != pictures_.end()) SDL_DestroyTexture(old->second.texture);
+  pictures_[name] = {t, surface->w, surface->h};
+  return true;
+}
+
+void Scene::Draw(const std::vector<Control*>& zOrder) {
+  SDL_Renderer* r = painter_.renderer();
+  SDL_RenderSetClipRect(r, nullptr);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  for (auto it = zOrder.rbegin(); it != zOrder.rend(); ++it) {
+    const Control& c = **it;
+    if (!c.visible) continue;
+    if (c.kind == ControlKind::Picture) DrawPicture(c);
+    if (c.kind == ControlKind::Label) DrawLabel(c);
+  }
+  for (auto it = zOrder.rbegin(); it != zOrder.rend(); ++it) {
+    if ((*it)->visible && (*it)->kind == ControlKind::Button) DrawButton(**it);
+  }
+}
+
+// Natural size from the top left, cut off at the control's box: a shorter
+// box shows less of the same picture.
+void Scene::DrawPicture(const Control& c) {
+  const SDL_Rect box = BoxOf(c);
+  if (box.w <= 0 || box.h <= 0) return;
+  auto it = pictures_.find(c.picture);
+  if (it == pictures_.end()) {
+    painter_.Fill(box, 0x1E2430);
+    painter_.Frame(box, 0x6A7384);
+    painter_.Text(painter_.fonts().Ui(8), c.picture, 0xB8C0CC, box.x + 4, box.y + 2, &box);
+    return;
+  }
+  const Picture& p = it->second;
+  const SDL_Rect src{0, 0, std::min(p.w, box.w), std::min(p.h, box.h)};
+  const SDL_Rect dst{box.x, box.y, src.w, src.h};
+  SDL_RenderCopy(painter_.renderer(), p.texture, &src, &dst);
+}
+
+void Scene::DrawLabel(const Control& c) {
+  TTF_Font* font = painter_.fonts().Label(c.font);
+  SDL_Rect box = BoxOf(c);
+  const auto measure = [&](const std::string& s) { return painter_.TextWidth(font, s); };
+  const std::vector<std::string> lines = LayoutLines(c.caption, c.autoSize ? 0 : box.w, measure);
+  const int lineHeight = Painter::LineHeight(font);
+  if (c.autoSize) {
+    // The box is the caption's own size, from the control's top left.
+    box.w = 0;
+    for (const auto& l : lines) box.w = std::max(box.w, measure(l));
+    box.h = lineHeight * static_cast<int>(lines.size());
+  }
+  if (!c.transparent) painter_.Fill(box, c.backColor);
+  const SDL_Rect* clip = c.autoSize ? nullptr : &box;
+  int y = box.y;
+  for (const auto& line : lines) {
+    int x = box.x;
+    if (c.align != Align::Left) {
+      const int free = box.w - measure(line);
+      x += c.align == Align::Right ? free : free / 2;
+    }
+    painter_.Text(font, line, c.foreColor, x, y, clip);
+    y += lineHeight;
+  }
+}
+
+void Scene::DrawButton(const Control& c) {
+  const SDL_Rect box = BoxOf(c);
+  painter_.RoundedBox(box, 4, 0xFBFBFC, 0xDDE1E7, 0x7D8593);
+  TTF_Font* font = painter_.fonts().Ui(c.font.points > 0 ? c.font.points : 9.75, c.font.bold);
+  const std::string text = LayoutLines(c.caption, 0, nullptr).front();
+  const int x = box.x + (box.w - painter_.TextWidth(font, text)) / 2;
+  const int y = box.y + (box.h - TTF_FontHeight(font)) / 2;
+  painter_.Text(font, text, c.enabled ? 0x1B1F27 : 0x8C9099, x, y, &box);
+}
+
+std::vector<ControlLook> LookOf(const std::vector<Control*>& zOrder) {
+  std::vector<ControlLook> looks;
+  looks.reserve(zOrder.size());
+  for (const Control* c : zOrder) {
+    ControlLook l;
+    l.visible = c->visible;
+    // What a hidden control holds is not seen.
+    if (c->visible) {
+      l.enabled = c->enabled;
+      l.left = Px(c->left);
+      l.top = Px(c->top);
+      l.width = Px(c->width);
+      l.height = Px(c->height);
+      l.picture = c->picture;
+      l.caption = c->caption;
+      l.foreColor = c->foreColor;
+      l.backColor = c->backColor;
+      l.align = c->align;
+      l.transparent = c->transparent;
+      l.autoSize = c->autoSize;
+      l.font = c->font;
+    }
+    looks.push_back(std::move(l));
+  }
+  return looks;
+}
+
+}  // namespace lestvomat::sdl

@@ -1,0 +1,56 @@
+// Draws the window's controls: black, then every visible picture and label
+// from the back of the stacking order to the front, the push button last.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "app/controls.h"
+#include "platform/sdl/painter.h"
+
+namespace lestvomat::sdl {
+
+class Scene {
+ public:
+  explicit Scene(Painter& painter);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // Makes the texture of a decoded picture, once, at start-up. A name that
+  // has none draws as a placeholder of its control's size.
+  bool AddPicture(const std::string& name, SDL_Surface* surface);
+
+  void Draw(const std::vector<Control*>& zOrder);
+
+ private:
+  struct Picture {
+    SDL_Texture* texture;
+    int w, h;
+  };
+  void DrawPicture(const Control& c);
+  void DrawLabel(const Control& c);
+  void DrawButton(const Control& c);
+
+  Painter& painter_;
+  std::map<std::string, Picture> pictures_;
+};
+
+// What a frame shows of one control; a frame is drawn when this changes.
+struct ControlLook {
+  bool visible = false;
+  bool enabled = true;
+  int left = 0, top = 0, width = 0, height = 0;
+  std::string picture, caption;
+  Rgb foreColor = 0, backColor = 0;
+  Align align = Align::Left;
+  bool transparent = true, autoSize = false;
+  Font font;
+  bool operator==(const ControlLook&) const = default;
+};
+std::vector<ControlLook> LookOf(const std::vector<Control*>& zOrder);
+
+}  // namespace lestvomat::sdl

@@ -1,0 +1,282 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "platform/sdl/pictures.h"
+#include "platform/sdl/timers.h"
+#include "text/cp1250.h"
+
+namespace lestvomat::sdl {
+namespace {
+
+std::string ForDisplay(const std::string& cp1250) {
+  std::string lines;
+  for (std::size_t i = 0; i < cp1250.size(); ++i) {
+    if (cp1250[i] != '\r') {
+      lines += cp1250[i];
+    } else if (i + 1 >= cp1250.size() || cp1250[i + 1] != '\n') {
+      lines += '\n';
+    }
+  }
+  return Cp1250ToUtf8(lines);
+}
+
+// The system's own box, for a question asked before the window is shown.
+BoxAnswer SystemBox(const std::string& title, const std::string& text, BoxButtons buttons,
+                    BoxIcon icon) {
+  const SDL_MessageBoxButtonData ok[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+       static_cast<int>(BoxAnswer::Ok), "V redu"}};
+  const SDL_MessageBoxButtonData yesNo[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(BoxAnswer::Yes), "Da"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(BoxAnswer::No), "Ne"}};
+  const std::string t = ForDisplay(title), m = ForDisplay(text);
+  const bool ask = buttons == BoxButtons::YesNo;
+  const SDL_MessageBoxData data{
+      icon == BoxIcon::Stop ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION,
+      nullptr, t.c_str(), m.c_str(), ask ? 2 : 1, ask ? yesNo : ok, nullptr};
+  int id = -1;
+  if (SDL_ShowMessageBox(&data, &id) != 0 || id < 0) {
+    std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str());
+    return ask ? BoxAnswer::No : BoxAnswer::Ok;
+  }
+  return static_cast<BoxAnswer>(id);
+}
+
+}  // namespace
+
+void ReportError(const std::string& title, const std::string& text, BoxIcon icon) {
+  std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+  std::fflush(stderr);
+  // Without a display this fails, and stderr has said it all.
+  SDL_ShowSimpleMessageBox(icon == BoxIcon::Stop ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION,
+                           title.c_str(), text.c_str(), nullptr);
+}
+
+SdlPlatform::SdlPlatform() {
+  window_ = SDL_CreateWindow("Lestvomat", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                             kWindowWidth, kWindowHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+  if (window_ == nullptr) throw StartupError(std::string("Cannot open the window: ") + SDL_GetError());
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr) throw StartupError(std::string("Cannot draw in the window: ") + SDL_GetError());
+  // A display mode larger than the game scales the scene and the mouse with it.
+  SDL_RenderSetLogicalSize(renderer_, kWindowWidth, kWindowHeight);
+
+  if (SDL_Surface* icon = DecodePicture("Icon")) {
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
+  fonts_ = std::make_unique<Fonts>();
+  painter_ = std::make_unique<Painter>(renderer_, *fonts_);
+  scene_ = std::make_unique<Scene>(*painter_);
+  LoadPictures(*scene_);
+  sound_ = std::make_unique<Sound>();
+  // Typing is wanted only in the input box.
+  SDL_StopTextInput();
+}
+
+SdlPlatform::~SdlPlatform() {
+  sound_.reset();
+  scene_.reset();
+  painter_.reset();
+  fonts_.reset();
+  if (fullscreen_) SDL_SetWindowFullscreen(window_, 0);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+}
+
+double SdlPlatform::Clock() {
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const auto whole = floor<seconds>(now);
+  const std::time_t t = system_clock::to_time_t(whole);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec +
+         duration<double>(now - whole).count();
+}
+
+void SdlPlatform::PlaySound(const std::string& file, bool loop) { sound_->Play(file, loop); }
+
+bool SdlPlatform::WindowShown() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) != 0; }
+
+int SdlPlatform::DisplayIndex() const {
+  const int d = SDL_GetWindowDisplayIndex(window_);
+  return d < 0 ? 0 : d;
+}
+
+ScreenSize SdlPlatform::ScreenResolution() {
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(DisplayIndex(), &mode) != 0) return {};
+  return {mode.w, mode.h};
+}
+
+bool SdlPlatform::ChangeDisplayMode(int width, int height) {
+  const int display = DisplayIndex();
+  const auto runsAt = [&] {
+    SDL_DisplayMode now{};
+    return SDL_GetCurrentDisplayMode(display, &now) == 0 && now.w == width && now.h == height;
+  };
+  SDL_DisplayMode desktop{};
+  SDL_GetDesktopDisplayMode(display, &desktop);
+  if (fullscreen_ && width == desktop.w && height == desktop.h) {
+    // Back to the desktop: leaving full screen restores its mode.
+    SDL_SetWindowFullscreen(window_, 0);
+    fullscreen_ = false;
+    return runsAt();
+  }
+
+  SDL_DisplayMode want{};
+  want.w = width;
+  want.h = height;
+  SDL_DisplayMode mode{};
+  if (SDL_GetClosestDisplayMode(display, &want, &mode) == nullptr || mode.w != width ||
+      mode.h != height) {
+    return false;
+  }
+  if (SDL_SetWindowDisplayMode(window_, &mode) != 0) return false;
+  if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) return false;
+  fullscreen_ = true;
+  // SDL switches the mode when a full-screen window is shown, so show the
+  // (still black) window now to learn whether the switch took.
+  const bool wasShown = WindowShown();
+  if (!wasShown) {
+    SDL_ShowWindow(window_);
+    DrawFrame();
+  }
+  if (runsAt()) return true;
+  SDL_SetWindowFullscreen(window_, 0);
+  fullscreen_ = false;
+  if (!wasShown) SDL_HideWindow(window_);
+  return false;
+}
+
+void SdlPlatform::ShowWindow(int left, int top, int width, int height) {
+  if (!fullscreen_) {
+    SDL_SetWindowPosition(window_, left, top);
+    SDL_SetWindowSize(window_, width, height);
+  }
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
+  DrawFrame();
+}
+
+void SdlPlatform::DrawFrame(const ModalBox* box) {
+  if (form_ != nullptr) {
+    scene_->Draw(form_->ZOrder());
+    shown_ = LookOf(form_->ZOrder());
+  } else {
+    scene_->Draw({});
+  }
+  if (box != nullptr) box->Draw(*painter_);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlPlatform::RedrawIfChanged() {
+  if (form_ == nullptr || !WindowShown()) return;
+  if (LookOf(form_->ZOrder()) != shown_) DrawFrame();
+}
+
+void SdlPlatform::PauseAndShow(int milliseconds) {
+  if (WindowShown()) DrawFrame();
+  // Input waits in the queue for the end of the handler, as it would on
+  // the game's original system; pumping keeps the window responsive.
+  SDL_PumpEvents();
+  SDL_Delay(static_cast<Uint32>(milliseconds > 0 ? milliseconds : 0));
+}
+
+void SdlPlatform::RunModal(ModalBox& box) {
+  box.Layout(*painter_, kWindowWidth, kWindowHeight);
+  // The window is closing: every box the ending handler still asks closes at once.
+  if (closeRequested_) {
+    box.Dismiss();
+    return;
+  }
+  SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP);
+  DrawFrame(&box);
+  while (!box.Done()) {
+    SDL_Event e;
+    if (SDL_WaitEvent(&e) == 0) {
+      box.Dismiss();
+      break;
+    }
+    if (e.type == SDL_QUIT) {
+      closeRequested_ = true;
+      box.Dismiss();
+      break;
+    }
+    const bool changed = box.Handle(e);
+    if (!box.Done() && (changed || e.type == SDL_WINDOWEVENT)) DrawFrame(&box);
+  }
+  DrawFrame();
+}
+
+BoxAnswer SdlPlatform::MessageBox(const std::string& title, const std::string& text,
+                                  BoxButtons buttons, BoxIcon icon) {
+  if (!WindowShown()) return SystemBox(title, text, buttons, icon);
+  ModalBox box = ModalBox::Message(title, text, buttons, icon);
+  RunModal(box);
+  return box.Answer();
+}
+
+std::string SdlPlatform::InputBox(const std::string& title, const std::string& prompt) {
+  if (!WindowShown()) SDL_ShowWindow(window_);
+  ModalBox box = ModalBox::Input(title, prompt);
+  SDL_StartTextInput();
+  RunModal(box);
+  SDL_StopTextInput();
+  return box.Entry();
+}
+
+void SdlPlatform::FatalError(const std::string& title, const std::string& text, BoxIcon icon) {
+  ReportError(ForDisplay(title), ForDisplay(text), icon);
+}
+
+int SdlPlatform::Run() {
+  Form1& form = *form_;
+  TimerSchedule timers;
+  timers.Add(form.GameTimer, [&form] { form.GameTimer_Timer(); });
+  timers.Add(form.EfectHS, [&form] { form.EfectHS_Timer(); });
+  timers.Add(form.IntroTimer, [&form] { form.IntroTimer_Timer(); });
+
+  // One event, then one due tick, in turn, so neither starves the other.
+  while (!closeRequested_) {
+    timers.Update(SDL_GetTicks64());
+    const int timeout = timers.Timeout(SDL_GetTicks64());
+    SDL_Event e;
+    const int got = timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout);
+    if (got != 0) {
+      switch (e.type) {
+        case SDL_QUIT:
+          closeRequested_ = true;
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          form.MouseDown(e.button.x, e.button.y);
+          break;
+        case SDL_MOUSEBUTTONUP:
+          form.MouseUp(e.button.x, e.button.y);
+          break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+              e.window.event == SDL_WINDOWEVENT_RESTORED) {
+            DrawFrame();
+          }
+          break;
+        default:
+          break;
+      }
+      RedrawIfChanged();
+    }
+    if (closeRequested_) break;
+    const Uint64 now = SDL_GetTicks64();
+    timers.Update(now);
+    if (timers.RunDue(now)) RedrawIfChanged();
+  }
+  form.Form_Unload();
+  return 0;
+}
+
+}  // namespace lestvomat::sdl

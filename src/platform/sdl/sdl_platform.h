@@ -1,0 +1,88 @@
+// The Platform on SDL2: one borderless 800 x 600 window, exclusive full
+// screen at the game's resolution, in-window modal boxes, SDL2_mixer sound,
+// and the event loop that turns X input and timer deadlines into the
+// window's handlers, one at a time on one thread.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "app/form1.h"
+#include "platform/platform.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/modal_box.h"
+#include "platform/sdl/painter.h"
+#include "platform/sdl/scene.h"
+#include "platform/sdl/sound.h"
+
+namespace lestvomat::sdl {
+
+// Start-up failed; the text is for the player.
+struct StartupError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr int kWindowWidth = 800;
+inline constexpr int kWindowHeight = 600;
+
+class SdlPlatform final : public Platform {
+ public:
+  // Needs SDL's video up (audio is optional). Creates the window hidden, so
+  // an error before Form_Load shows it leaves nothing on the screen; decodes
+  // the pictures and finds the fonts. Throws StartupError or FontError.
+  SdlPlatform();
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  // The window whose controls are drawn and whose handlers the loop calls.
+  // Called by main once, before Form_Load.
+  void Attach(Form1& form) { form_ = &form; }
+
+  // Runs the window until it closes (a close request, SIGINT, SIGTERM or
+  // CloseWindow), then Form_Unload; the process's exit code. Called by main
+  // after a successful Form_Load.
+  int Run();
+
+  double Clock() override;
+  void PlaySound(const std::string& file, bool loop) override;
+  BoxAnswer MessageBox(const std::string& title, const std::string& text, BoxButtons buttons,
+                       BoxIcon icon) override;
+  std::string InputBox(const std::string& title, const std::string& prompt) override;
+  ScreenSize ScreenResolution() override;
+  bool ChangeDisplayMode(int width, int height) override;
+  void ShowWindow(int left, int top, int width, int height) override;
+  void PauseAndShow(int milliseconds) override;
+  void CloseWindow() override { closeRequested_ = true; }
+  void FatalError(const std::string& title, const std::string& text, BoxIcon icon) override;
+
+ private:
+  void DrawFrame(const ModalBox* box = nullptr);
+  void RedrawIfChanged();
+  void AfterHandler();
+  void RunModal(ModalBox& box);
+  bool WindowShown() const;
+  int DisplayIndex() const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<Fonts> fonts_;
+  std::unique_ptr<Painter> painter_;
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<Sound> sound_;
+  Form1* form_ = nullptr;
+
+  std::vector<ControlLook> shown_;  // what the last frame showed
+  bool closeRequested_ = false;
+  bool fullscreen_ = false;
+};
+
+// Shows an error without the game window: on stderr (UTF-8) and, where
+// there is a display, in a system message box. Texts in Windows-1250.
+void ReportError(const std::string& title, const std::string& text, BoxIcon icon);
+
+}  // namespace lestvomat::sdl
