@@ -30,6 +30,27 @@ double Noise::next() {
 namespace {
 
 constexpr int kTableSize = 4096;
+
+const std::vector<double>& sineTable() {
+  static const std::vector<double> table = [] {
+    std::vector<double> t(kTableSize + 1);
+    for (int i = 0; i <= kTableSize; ++i) t[i] = std::sin(kTwoPi * i / kTableSize);
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+double sine(double cycles) {
+  const std::vector<double>& t = sineTable();
+  const double p = (cycles - std::floor(cycles)) * kTableSize;
+  const int i = std::min(static_cast<int>(p), kTableSize - 1);
+  return t[i] + (t[i + 1] - t[i]) * (p - i);
+}
+
+namespace {
+
 constexpr double kCeilingHz = 14000.0;
 
 double harmonic(Shape shape, int n) {

@@ -17,6 +17,15 @@ double hz(double midi);
 double dbToGain(double db);
 long toFrames(double seconds);
 
+// sin(2 pi cycles) from a table: plenty accurate for audio, much cheaper
+// than std::sin in the per-sample loops.
+double sine(double cycles);
+// 2^(cents / 1200) for the few cents of a vibrato.
+inline double centsRatio(double cents) {
+  const double x = cents * 0.000577622650466621;  // ln 2 / 1200
+  return 1.0 + x * (1.0 + x * (0.5 + x / 6.0));
+}
+
 // xorshift64*: the seed alone decides the sequence, on every machine.
 class Noise {
  public:

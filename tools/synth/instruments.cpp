@@ -39,11 +39,11 @@ void pad(Buffer& b, const Note& n, const PadTone& tone) {
       const double t = double(i) / kRate;
       const double e = env.at(t, n.len);
       if (i % 32 == 0) filter.set(std::max(tone.cutoff * (0.35 + 0.65 * e), 1.5 * f), 0.6);
-      const double vib = std::pow(2.0, tone.vibratoCents * std::sin(kTwoPi * vibRate * t + v) / 1200.0);
+      const double vib = centsRatio(tone.vibratoCents * sine(vibRate * t + 0.16 * v));
       phase += f * vib / kRate;
       double trem = 1.0;
       if (tone.tremoloHz > 0) {
-        const double s = 0.5 + 0.5 * std::cos(kTwoPi * tone.tremoloHz * t);
+        const double s = 0.5 + 0.5 * sine(tone.tremoloHz * t + 0.25);
         trem = 1.0 - tone.tremoloDepth * s * s;
       }
       out[i] = filter.tick(w.at(phase)).low * e * trem * level;
@@ -69,8 +69,8 @@ void brass(Buffer& b, const Note& n, double brightness) {
       // Player's lip: starts a touch flat, vibrato only on held notes.
       const double scoop = -0.3 * std::exp(-t / 0.025);
       const double vibDepth = 0.1 * std::clamp((t - 0.35) / 0.4, 0.0, 1.0);
-      const double bend = scoop + vibDepth * std::sin(kTwoPi * 5.2 * t);
-      phase += f * std::pow(2.0, bend / 12.0) / kRate;
+      const double bend = scoop + vibDepth * sine(5.2 * t);
+      phase += f * centsRatio(100.0 * bend) / kRate;
       if (i % 16 == 0) {
         const double open = (1.0 - std::exp(-t / 0.03)) * (0.5 + 0.5 * std::exp(-t / 0.4));
         const double cutoff = f0 * (1.2 + brightness * n.vel * 7.0 * open * e);
@@ -97,11 +97,12 @@ void bell(Buffer& b, const Note& n, double ring) {
   for (const Partial& p : kPartials) {
     const double pf = f * p.ratio;
     if (pf > 16000.0) continue;
-    const double tau = ring * p.life;
+    const double fall = std::exp(-1.0 / (ring * p.life * kRate));
     const double ph = seedPhase(n.seed, k++);
+    double amp = p.amp;
     for (long i = 0; i < frames; ++i) {
-      const double t = double(i) / kRate;
-      out[i] += p.amp * std::exp(-t / tau) * std::sin(kTwoPi * (pf * t + ph));
+      out[i] += amp * sine(pf * double(i) / kRate + ph);
+      amp *= fall;
     }
   }
   for (long i = 0; i < frames; ++i) {
@@ -122,9 +123,9 @@ void pluck(Buffer& b, const Note& n, double brightness, double ring) {
   for (long i = 0; i < frames; ++i) {
     const double t = double(i) / kRate;
     const double index = brightness * (0.15 + 1.8 * std::exp(-t / 0.12));
-    const double mod = index * std::sin(kTwoPi * f * t);
-    const double body = std::sin(kTwoPi * (f * t + ph) + mod);
-    const double tine = 0.05 * brightness * std::exp(-t / 0.015) * std::sin(kTwoPi * f * 7.0 * t);
+    const double mod = index * sine(f * t) / kTwoPi;
+    const double body = sine(f * t + ph + mod);
+    const double tine = 0.05 * brightness * std::exp(-t / 0.015) * sine(f * 7.0 * t);
     double e = strike(t, 0.002) * std::exp(-t / ring);
     if (t > n.len) e *= std::max(0.0, 1.0 - (t - n.len) / release);
     out[i] = (body + tine) * e * 0.4 * n.vel;
@@ -144,7 +145,7 @@ void bass(Buffer& b, const Note& n) {
     const double t = double(i) / kRate;
     phase += f / kRate;
     if (i % 16 == 0) filter.set(f * (2.0 + 5.0 * std::exp(-t / 0.07)), 0.8);
-    const double tone = 0.7 * std::sin(kTwoPi * phase) + 0.45 * filter.tick(saw.at(phase)).low;
+    const double tone = 0.7 * sine(phase) + 0.45 * filter.tick(saw.at(phase)).low;
     out[i] = tone * env.at(t, n.len) * 0.55 * n.vel;
   }
   b.addMono(startFrame(n), out, n.pan);
@@ -153,7 +154,7 @@ void bass(Buffer& b, const Note& n) {
 namespace {
 
 // A pitched thump: sine gliding down, exponential fall, a little body.
-std::vector<double> thump(double fromHz, double toHz, double glide, double decay, double len) {
+std::vector<double> thump(double fromHz, double toHz, double glide, double decay, double len, double body = 0.2) {
   const long frames = toFrames(len);
   std::vector<double> out(frames);
   double phase = 0;
@@ -162,7 +163,7 @@ std::vector<double> thump(double fromHz, double toHz, double glide, double decay
     const double f = toHz + (fromHz - toHz) * std::exp(-t / glide);
     phase += f / kRate;
     const double tail = std::clamp((frames - i) / (0.15 * frames), 0.0, 1.0);
-    const double s = std::sin(kTwoPi * phase) + 0.2 * std::sin(2.0 * kTwoPi * phase);
+    const double s = sine(phase) + body * sine(2.0 * phase) + 0.5 * body * body * sine(3.0 * phase);
     out[i] = s * strike(t, 0.0015) * std::exp(-t / decay) * tail;
   }
   return out;
@@ -176,12 +177,13 @@ void kick(Buffer& b, const Note& n) {
 }
 
 void heartbeat(Buffer& b, double start, double vel, double pan) {
-  auto lub = thump(75.0, 42.0, 0.05, 0.12, 0.5);
-  auto dub = thump(85.0, 48.0, 0.04, 0.09, 0.4);
+  // Overtones up to a few hundred Hz so small speakers still carry it.
+  auto lub = thump(75.0, 42.0, 0.05, 0.12, 0.5, 0.6);
+  auto dub = thump(85.0, 48.0, 0.04, 0.09, 0.4, 0.6);
   // Muffled, as if heard from inside.
   for (auto* v : {&lub, &dub}) {
     OnePole lp;
-    lp.set(220.0);
+    lp.set(380.0);
     for (double& s : *v) s = lp.low(s);
   }
   b.addMono(toFrames(start), lub, pan, 0.9 * vel);
@@ -205,7 +207,7 @@ void timpani(Buffer& b, const Note& n) {
       const double t = double(i) / kRate;
       // The head is tighter just after the strike.
       phase += f * m.ratio * (1.0 + 0.02 * std::exp(-t / 0.05)) / kRate;
-      out[i] += m.amp * std::exp(-t / (decay * m.life)) * std::sin(kTwoPi * phase);
+      out[i] += m.amp * std::exp(-t / (decay * m.life)) * sine(phase);
     }
   }
   Noise noise(n.seed);
@@ -282,8 +284,7 @@ void tick(Buffer& b, const Note& n) {
   for (long i = 0; i < frames; ++i) {
     const double t = double(i) / kRate;
     const double tail = std::clamp((frames - i) / (0.2 * frames), 0.0, 1.0);
-    const double wood = std::sin(kTwoPi * f * t) * std::exp(-t / 0.025) +
-                        0.4 * std::sin(kTwoPi * f * 2.7 * t) * std::exp(-t / 0.01);
+    const double wood = sine(f * t) * std::exp(-t / 0.025) + 0.4 * sine(f * 2.7 * t) * std::exp(-t / 0.01);
     const double snap = click.tick(noise.next()).band * std::exp(-t / 0.004);
     out[i] = (wood + snap) * strike(t, 0.0008) * tail * 0.4 * n.vel;
   }

@@ -33,8 +33,8 @@ Buffer newQuestion() {
     bells(m.echo, 0.4, 0.05, {n("A5"), n("E6")}, 0.55, 2.2, 4);
     const PadTone tone{.attack = 0.7, .release = 1.0, .cutoff = 1300};
     padChord(m.hall, 0.4, 3.1, {n("A2"), n("E3"), n("A3"), n("C4"), n("E4")}, 0.45, tone);
-    padChord(m.hall, 3.5, 1.5, {n("F2"), n("A3"), n("D4"), n("F4")}, 0.45, tone);
-    padChord(m.hall, 5.0, 1.2, {n("E2"), n("B3"), n("E4"), n("G#4")}, 0.45, tone);
+    padChord(m.hall, 3.5, 0.75, {n("F2"), n("A3"), n("D4"), n("F4")}, 0.45, tone);
+    padChord(m.hall, 4.25, 1.95, {n("E2"), n("B3"), n("E4"), n("G#4")}, 0.45, tone);
     for (int k = 1; k <= 7; ++k) heartbeat(m.dry, 0.4 + k * 0.75, 0.45 + 0.05 * k);
     const struct {
       double at;
@@ -56,14 +56,14 @@ Buffer waiting() {
   // at any moment from 0.4 s to 6 s, so it only ever builds.
   Score score = [](Mix& m, double) {
     const double len = 6.6;
-    padChord(m.hall, 0.0, len, {n("D2"), n("A2")}, 0.5, {.attack = 0.25, .release = 0.3, .cutoff = 600});
+    padChord(m.hall, 0.0, len, {n("D2"), n("A2")}, 0.3, {.attack = 0.25, .release = 0.3, .cutoff = 600});
     const struct {
       double at;
       const char* note;
     } kStack[] = {{0.0, "A3"}, {0.0, "D4"}, {1.5, "F4"}, {3.0, "A4"}, {4.2, "Bb4"}, {5.2, "C#5"}};
     std::uint64_t seed = 1;
     for (const auto& s : kStack) {
-      pad(m.hall, {s.at, len - s.at, double(n(s.note)), 0.32, seed % 2 ? 0.35 : -0.35, seed},
+      pad(m.hall, {s.at, len - s.at, double(n(s.note)), 0.4, seed % 2 ? 0.35 : -0.35, seed},
           {.attack = 0.3, .release = 0.3, .cutoff = 2600, .tremoloHz = 9.0, .tremoloDepth = 0.6});
       ++seed;
     }
@@ -197,11 +197,13 @@ Buffer audience() {
       padChord(m.hall, ch.at, ch.len - 0.1, ch.chord, 0.4, {.attack = 0.4, .release = 0.6, .cutoff = 1400});
       for (double b = 0; b < ch.len - 0.01; b += 1.0) bass(m.dry, {ch.at + b, 0.8, double(ch.root + 12), 0.55});
       if (c == 0) continue;
-      // The arpeggio climbs an octave through the three chords after the first.
+      // The arpeggio climbs through the three chords after the first: one
+      // inversion higher, then an octave higher.
       std::vector<int> tones = ch.chord;
-      tones.push_back(ch.chord[0] + 12);
+      for (int i = 0; i < 3; ++i) tones.push_back(ch.chord[i] + 12);
+      const int lowest = c == 1 ? 0 : c == 2 ? 1 : 3;
       for (int k = 0; k * t.beat() / 4 < ch.len - 0.05; ++k) {
-        const int note = tones[k % 4] + 12 * (c - 1) / 2 + 12;
+        const int note = tones[lowest + k % 4] + 12;
         pluck(m.echo, {ch.at + k * t.beat() / 4, t.beat() / 4, double(note), 0.22 + 0.04 * c, k % 2 ? 0.35 : -0.35,
                        std::uint64_t(100 * c + k)},
               0.8, 0.25);

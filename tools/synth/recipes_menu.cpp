@@ -181,7 +181,7 @@ Buffer newGame() {
     for (int beat = 0; beat < 8; beat += 2)
       rhythmSection(m, {t, 0.9, 0.3}, go + beat * t.beat(), 2, beat < 4 ? dm : std::vector<int>{n("D4"), n("G4"), n("Bb4")},
                     n("D2"), 10 + beat);
-    melody(m.hall, go, t, {{2, 0.9, "A4"}, {3, 0.9, "D5"}, {4, 1.9, "F5"}, {6, 0.9, "E5"}, {7, 0.9, "C#5"}}, 0.7,
+    melody(m.hall, go, t, {{2, 0.9, "A4"}, {3, 0.9, "D5"}, {4, 1.9, "F5"}, {6, 0.9, "D5"}, {7, 0.9, "C5"}}, 0.7,
            true);
 
     const struct {
