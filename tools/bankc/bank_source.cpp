@@ -293,6 +293,7 @@ void ParseQuestionFile(const SourceFile& file, std::vector<SourceQuestion>& ques
       bool digits = !number.empty() && number.size() <= 2;
       for (char ch : number) {
         digits = digits && ch >= '0' && ch <= '9';
+        if (!digits) break;  // a long run of other bytes would overflow `value`
         value = value * 10 + (ch - '0');
       }
       if (!digits || value < 1 || value > kBankLevels) {

@@ -1,0 +1,86 @@
+// Arbitrary bytes as memory.sys.
+//
+// Two ways in, both every time. The pure functions over an istringstream
+// reach any record index we choose (first, last by the count, one beyond),
+// which LoadQue alone never does: it draws the index at random. Form1's
+// OpenBank + LoadQue through the fake platform and a real file then cover
+// what the pure path cannot: the open/short/bad-signature branches, the
+// damaged counts that LoadQue clamps, and the shuffle it does afterwards.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "app/form1.h"
+#include "bank/bank_file.h"
+#include "bank/char_code.h"
+#include "fuzz_check.h"
+#include "support/fake_platform.h"
+
+namespace {
+
+using namespace lestvomat;
+
+void CheckText(const BankRecord& record) {
+  // A 0 ends a string, so it can never be inside one.
+  FUZZ_CHECK(record.question.find('\0') == std::string::npos);
+  for (const std::string& answer : record.answers) {
+    FUZZ_CHECK(answer.find('\0') == std::string::npos);
+  }
+}
+
+void PurePath(const std::string& bytes, const CharCodeTable& charCode) {
+  if (bytes.size() < kBankHeaderSize || !HasBankSignature(bytes)) return;
+  const BankIndex index = ParseBankIndex(bytes);
+  std::istringstream bank(bytes);
+  for (int level = 1; level <= kBankLevels; ++level) {
+    FUZZ_CHECK(index.offset[level] >= 1 && index.offset[level] <= kMaxStartPosition);
+    const int count = index.count[level];
+    FUZZ_CHECK(count >= -100 && count <= kMaxLevelRecords);
+    for (const int record : {0, count - 1, count}) {
+      if (record < 0) continue;
+      std::string bits = "1010";  // left over from an earlier question
+      const BankRecord question = ReadQuestion(bank, index.offset[level], charCode, record, bits);
+      CheckText(question);
+      FUZZ_CHECK(bits.size() < 7);
+      // The alphabet has no CR: one comes only from the first "|", so no
+      // "|" stands before it, and without one there is no "|" at all.
+      const std::size_t cr = question.question.find('\r');
+      FUZZ_CHECK(question.question.find('|') == std::string::npos ||
+                 (cr != std::string::npos && question.question.find('|') > cr));
+      FUZZ_CHECK(question.question.find('\r', cr == std::string::npos ? 0 : cr + 1) ==
+                 std::string::npos);
+    }
+  }
+}
+
+void GamePath(const std::string& bytes) {
+  const auto folder = fuzz::ScratchFolder();
+  fuzz::WriteFile(folder / "memory.sys", bytes);
+  testing::FakePlatform fake;
+  Form1 form{fake, folder};
+  const bool opened = form.OpenBank();
+  const bool valid = bytes.size() >= kBankHeaderSize && HasBankSignature(bytes);
+  FUZZ_CHECK(opened == valid);
+  FUZZ_CHECK(fake.fatalErrors.size() == (opened ? 0u : 1u));
+  if (!opened) return;
+  for (int level = 1; level <= kBankLevels; ++level) {
+    fake.Advance(0.37);  // another seed, another record
+    form.LoadQue(level);
+    FUZZ_CHECK(form.CorrectAns >= 1 && form.CorrectAns <= 4);
+    FUZZ_CHECK(form.SecondAns >= 1 && form.SecondAns <= 4);
+    FUZZ_CHECK(form.CorrectAns != form.SecondAns);
+    CheckText({form.QuestionText, {form.AnswerText[1], form.AnswerText[2], form.AnswerText[3],
+                                   form.AnswerText[4]}});
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const CharCodeTable charCode = BuildCharCode(CharCodeList);
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  PurePath(bytes, charCode);
+  GamePath(bytes);
+  return 0;
+}
