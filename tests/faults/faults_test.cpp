@@ -1,0 +1,307 @@
+// The game folder going wrong under a running game: a read-only folder, a
+// disk that fills half way through the list, a directory where the list
+// should be, and a question bank that cannot be read. Each has one defined
+// outcome: the game goes on without its list and says so at the game end,
+// or start-up stops with its fatal message.
+//
+// Covered elsewhere and not repeated here: memory.sys missing, a directory
+// or cut short (tests/bank); highscor.dat of a wrong length or damaged
+// (tests/scores); a directory in the list's way at the game end alone
+// (tests/game).
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "app/form1.h"
+#include "scores/highscore_file.h"
+#include "scores/ranking.h"
+#include "support/fake_platform.h"
+#include "support/scene.h"
+#include "support/test_bank.h"
+#include "text/cp1250.h"
+
+namespace lestvomat {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Click;
+using testing::FakePlatform;
+
+std::optional<std::string> Contents(const fs::path& path) {
+  if (!fs::is_regular_file(path)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::set<std::string> Names(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+// Makes `folder` read-only for this process, or says why it cannot. Root
+// writes through permission bits, so as root the folder is bind-mounted
+// read-only onto itself in a mount namespace of this process's own; the
+// rest of the machine never sees it.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
+    if (::geteuid() != 0) {
+      fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+      chmodded_ = true;
+    } else if (::unshare(CLONE_NEWNS) != 0) {
+      why_ = std::string("unshare(CLONE_NEWNS): ") + std::strerror(errno);
+      return;
+    } else if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+               ::mount(folder_.c_str(), folder_.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+      why_ = std::string("a bind mount: ") + std::strerror(errno);
+      return;
+    } else {
+      mounted_ = true;
+      if (::mount(nullptr, folder_.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+        why_ = std::string("remounting read-only: ") + std::strerror(errno);
+        return;
+      }
+    }
+    if (std::ofstream(folder_ / "probe")) {
+      fs::remove(folder_ / "probe");
+      why_ = "the folder still takes new files";
+    }
+  }
+  ~ReadOnlyFolder() {
+    if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+    if (chmodded_) fs::permissions(folder_, fs::perms::owner_all);
+  }
+  // Empty when the folder is read-only.
+  const std::string& why() const { return why_; }
+
+ private:
+  fs::path folder_;
+  std::string why_;
+  bool mounted_ = false;
+  bool chmodded_ = false;
+};
+
+// Files grow no larger than `bytes` while it lives; a write past that fails
+// with EFBIG instead of killing the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    ok_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = SIG_DFL;
+  bool ok_ = false;
+};
+
+// A list that a game ending at level 1 joins at place 6.
+HighScoreList OldList() {
+  HighScoreList list = DefaultHighScores();
+  for (int k = 0; k < 5; ++k) {
+    list[static_cast<std::size_t>(k)] = {"Stara " + std::to_string(k) + "         ",
+                                         static_cast<std::int16_t>(100 + k), 15};
+  }
+  return list;
+}
+
+enum class ListAfter { Missing, Directory, OldBytes };
+
+struct ListFault {
+  const char* what;
+  std::function<void(const fs::path& folder)> beforeStart;  // the folder holds memory.sys
+  HighScoreList startList;  // what the list screen shows after start-up
+  ListAfter after;
+};
+
+void PrintTo(const ListFault& fault, std::ostream* out) { *out << fault.what; }
+
+class ListFaults : public ::testing::TestWithParam<ListFault> {
+ protected:
+  FakePlatform fake;
+  fs::path folder = testing::FreshFolder();
+  fs::path file = folder / "highscor.dat";
+  std::unique_ptr<Form1> form;
+
+  void TearDown() override {
+    form.reset();
+    fs::permissions(folder, fs::perms::owner_all);
+    fs::remove_all(folder);
+  }
+
+  void RunUntilWaiting() {
+    testing::RunTimer(fake, form->GameTimer, 60, [this] { form->GameTimer_Timer(); });
+  }
+};
+
+TEST_P(ListFaults, TheGameRunsWithoutItsListAndTheGameEndSaysSo) {
+  const ListFault& c = GetParam();
+  testing::WriteTestBank(folder);
+  std::unique_ptr<ReadOnlyFolder> readOnly;
+  if (c.after == ListAfter::Missing) {
+    readOnly = std::make_unique<ReadOnlyFolder>(folder);
+    if (!readOnly->why().empty()) GTEST_SKIP() << "cannot make a read-only folder: " << readOnly->why();
+  }
+  if (c.beforeStart) c.beforeStart(folder);
+  const std::optional<std::string> before = Contents(file);
+
+  form = std::make_unique<Form1>(fake, folder);
+  ASSERT_TRUE(form->Form_Load());
+  EXPECT_TRUE(fake.fatalErrors.empty());
+  form->MouseDown(400, 300);  // a press ends the intro
+  fake.Advance(0.02);
+  form->IntroTimer_Timer();
+  form->MouseUp(400, 300);
+  Click(*form, form->Menu2);
+  ASSERT_EQ(form->CurrentScreen, 2);
+  for (int k = 1; k <= 10; ++k) {
+    EXPECT_EQ(form->High(k).caption, FormatHighScoreRow(k, c.startList[k - 1])) << "row " << k;
+  }
+  Click(*form, form->MenuBack);
+
+  // Question 1 answered, walk away at question 2: level 1, a place in the list.
+  Click(*form, form->Menu1);
+  RunUntilWaiting();
+  Click(*form, form->AField(form->CorrectAns));
+  RunUntilWaiting();
+  ASSERT_EQ(form->QuestionNo, 2);
+  const std::size_t boxes = fake.boxes.size();
+  {
+    // The disk fills after the first 100 bytes of the new list.
+    std::optional<FileSizeLimit> limit;
+    if (c.after == ListAfter::OldBytes) {
+      limit.emplace(100);
+      ASSERT_TRUE(limit->ok());
+    }
+    Click(*form, form->Izhod);
+    RunUntilWaiting();
+  }
+  ASSERT_GT(fake.boxes.size(), boxes);
+  EXPECT_EQ(fake.boxes.back().title + "|" + fake.boxes.back().text,
+            "Napaka!|Seznama najboljših ni bilo mogoče shraniti."_w);
+  EXPECT_EQ(fake.boxes[fake.boxes.size() - 2].title, "Čestitamo!"_w) << "the name was asked";
+  EXPECT_FALSE(form->GameTimer.enabled);
+  EXPECT_EQ(form->CurrentScreen, 0);
+  EXPECT_EQ(form->Menu1.left, 0);
+  EXPECT_TRUE(form->Menu1.visible);
+
+  switch (c.after) {
+    case ListAfter::Missing: EXPECT_FALSE(fs::exists(file)); break;
+    case ListAfter::Directory: EXPECT_TRUE(fs::is_directory(file)); break;
+    case ListAfter::OldBytes:
+      ASSERT_TRUE(before.has_value());
+      EXPECT_EQ(Contents(file), before) << "the old 204 bytes survive";
+      break;
+  }
+  // No half-written temporary file is left beside it.
+  std::set<std::string> expected = {"memory.sys"};
+  if (c.after != ListAfter::Missing) expected.insert("highscor.dat");
+  EXPECT_EQ(Names(folder), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folder, ListFaults,
+    ::testing::Values(
+        ListFault{"ReadOnly", nullptr, DefaultHighScores(), ListAfter::Missing},
+        ListFault{"ListIsADirectory",
+                  [](const fs::path& folder) {
+                    fs::create_directory(folder / "highscor.dat");
+                    std::ofstream(folder / "highscor.dat" / "keep") << "x";
+                  },
+                  DefaultHighScores(), ListAfter::Directory},
+        ListFault{"DiskFullHalfWay",
+                  [](const fs::path& folder) {
+                    ASSERT_TRUE(WriteHighScores(folder / "highscor.dat", OldList()));
+                  },
+                  OldList(), ListAfter::OldBytes}),
+    [](const ::testing::TestParamInfo<ListFault>& info) { return std::string(info.param.what); });
+
+TEST(ListWrite, AWriteCutShortByTheDiskLeavesTheOldFileAndTellsTheCaller) {
+  const fs::path folder = testing::FreshFolder();
+  const fs::path file = folder / "highscor.dat";
+  ASSERT_TRUE(WriteHighScores(file, OldList()));
+  const auto before = Contents(file);
+  for (const rlim_t room : {0, 1, 100, 203}) {
+    SCOPED_TRACE(room);
+    bool written = true;
+    {
+      FileSizeLimit limit(room);
+      ASSERT_TRUE(limit.ok());
+      written = WriteHighScores(file, DefaultHighScores());
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Contents(file), before);
+    EXPECT_EQ(Names(folder), std::set<std::string>{"highscor.dat"});
+  }
+  {
+    FileSizeLimit limit(204);  // just enough
+    EXPECT_TRUE(WriteHighScores(file, DefaultHighScores()));
+  }
+  EXPECT_EQ(Contents(file), HighScoreBytes(DefaultHighScores()));
+  fs::remove_all(folder);
+}
+
+// memory.sys that exists as a name but cannot be read as a file.
+TEST(BankFaults, AnUnreadableBankStopsStartUpWithTheFatalMessage) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& bank)> make;
+  };
+  const Case cases[] = {
+      {"a dangling symlink", [](const fs::path& bank) { fs::create_symlink("nowhere.sys", bank); }},
+      {"a symlink loop",
+       [](const fs::path& bank) {
+         fs::create_symlink("loop.sys", bank);
+         fs::create_symlink("memory.sys", bank.parent_path() / "loop.sys");
+       }},
+      {"a symlink to a directory",
+       [](const fs::path& bank) {
+         fs::create_directory(bank.parent_path() / "questions");
+         fs::create_directory_symlink("questions", bank);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = testing::FreshFolder();
+    c.make(folder / "memory.sys");
+    FakePlatform fake;
+    Form1 form{fake, folder};
+    EXPECT_FALSE(form.Form_Load());
+    ASSERT_EQ(fake.fatalErrors.size(), 1u);
+    EXPECT_EQ(fake.fatalErrors[0].title, "Napaka!");
+    EXPECT_NE(fake.fatalErrors[0].text.find("memory.sys"), std::string::npos)
+        << fake.fatalErrors[0].text;
+    // It ends before the display, the window or a sound is touched.
+    EXPECT_TRUE(fake.displayModes.empty());
+    EXPECT_FALSE(fake.windowShown);
+    EXPECT_TRUE(fake.sounds.empty());
+    EXPECT_TRUE(fake.boxes.empty());
+    fs::remove_all(folder);
+  }
+}
+
+}  // namespace
+}  // namespace lestvomat
