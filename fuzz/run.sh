@@ -12,9 +12,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${LESTVOMAT_FUZZ_BUILD:-$root/build-fuzz}
 jobs=${JOBS:-$(nproc)}
 
+mkdir -p "$build"
 cmake -S "$root" -B "$build" -DLESTVOMAT_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >"$build.configure.log" 2>&1 ||
-  { cat "$build.configure.log"; exit 1; }
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >"$build/configure.log" 2>&1 ||
+  { cat "$build/configure.log"; exit 1; }
 cmake --build "$build" --target fuzz_bank fuzz_highscores fuzz_bankc -j"$jobs"
 
 for target in bank highscores bankc; do

@@ -10,6 +10,10 @@ cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build" -j"$jobs"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
 
+# The file parsers under libFuzzer (clang, ASan + UBSan), 20 s a target:
+# a finding fails the run and leaves its input in build-fuzz/fuzz-run/.
+"$root/fuzz/run.sh" 20
+
 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DLESTVOMAT_SANITIZE=ON
 cmake --build "$root/build-sanitize" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
