@@ -23,6 +23,11 @@ bool Form1::OpenBank() {
   if (std::filesystem::is_directory(path, ec)) {
     return fail("Datoteka z vprašanji memory.sys je mapa, ne datoteka."_w);
   }
+  // Opening a pipe named memory.sys would wait for a writer that never
+  // comes: only a regular file is opened.
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    return fail("Datoteke z vprašanji memory.sys ni mogoče odpreti."_w);
+  }
   bank_.close();
   bank_.clear();
   bank_.open(path, std::ios::in | std::ios::binary);

@@ -12,6 +12,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -277,6 +278,8 @@ TEST(BankFaults, AnUnreadableBankStopsStartUpWithTheFatalMessage) {
          fs::create_symlink("loop.sys", bank);
          fs::create_symlink("memory.sys", bank.parent_path() / "loop.sys");
        }},
+      {"a named pipe, which no one writes",
+       [](const fs::path& bank) { ASSERT_EQ(::mkfifo(bank.c_str(), 0644), 0); }},
       {"a symlink to a directory",
        [](const fs::path& bank) {
          fs::create_directory(bank.parent_path() / "questions");
@@ -289,7 +292,9 @@ TEST(BankFaults, AnUnreadableBankStopsStartUpWithTheFatalMessage) {
     c.make(folder / "memory.sys");
     FakePlatform fake;
     Form1 form{fake, folder};
+    ::alarm(20);  // a start-up that blocks ends the test instead of hanging it
     EXPECT_FALSE(form.Form_Load());
+    ::alarm(0);
     ASSERT_EQ(fake.fatalErrors.size(), 1u);
     EXPECT_EQ(fake.fatalErrors[0].title, "Napaka!");
     EXPECT_NE(fake.fatalErrors[0].text.find("memory.sys"), std::string::npos)
