@@ -1,8 +1,12 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 #include "platform/sdl/pictures.h"
 #include "platform/sdl/timers.h"
@@ -43,6 +47,21 @@ BoxAnswer SystemBox(const std::string& title, const std::string& text, BoxButton
     return ask ? BoxAnswer::No : BoxAnswer::Ok;
   }
   return static_cast<BoxAnswer>(id);
+}
+
+// Opt-in for bench/process.py: LESTVOMAT_REPORT_FIRST_FRAME=1 prints the
+// monotonic time of the first present to stderr, to time the start-up.
+void ReportFirstFrame() {
+  static bool pending = [] {
+    const char* v = std::getenv("LESTVOMAT_REPORT_FIRST_FRAME");
+    return v != nullptr && std::string_view(v) == "1";
+  }();
+  if (!pending) return;
+  pending = false;
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  std::fprintf(stderr, "first-frame %lld.%09ld\n", static_cast<long long>(ts.tv_sec), ts.tv_nsec);
+  std::fflush(stderr);
 }
 
 }  // namespace
@@ -173,6 +192,7 @@ void SdlPlatform::DrawFrame(const ModalBox* box) {
   }
   if (box != nullptr) box->Draw(*painter_);
   SDL_RenderPresent(renderer_);
+  ReportFirstFrame();
 }
 
 void SdlPlatform::RedrawIfChanged() {
