@@ -35,7 +35,9 @@ bool TimerSchedule::RunDue(std::uint64_t nowMs) {
     if (s.armed && s.due <= nowMs && (due == nullptr || s.due < due->due)) due = &s;
   }
   if (due == nullptr) return false;
-  due->due = std::max(due->due + static_cast<std::uint64_t>(std::max(1, due->timer->intervalMs)), nowMs);
+  const auto interval = static_cast<std::uint64_t>(std::max(1, due->timer->intervalMs));
+  due->due += interval;
+  if (due->due <= nowMs) due->due = nowMs + interval;
   due->tick();
   return true;
 }

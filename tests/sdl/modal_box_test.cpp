@@ -1,0 +1,166 @@
+#include "platform/sdl/modal_box.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <variant>
+#include <vector>
+
+#include "sdl/canvas.h"
+#include "text/cp1250.h"
+
+namespace lestvomat::sdl {
+namespace {
+
+// What the player does, step by step.
+struct Key {
+  SDL_Keycode key;
+};
+struct Type {
+  const char* utf8;
+};
+struct Click {
+  const char* button;  // by its label
+  bool releaseElsewhere = false;
+};
+using Step = std::variant<Key, Type, Click>;
+
+SDL_Event KeyDown(SDL_Keycode k) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = k;
+  return e;
+}
+
+SDL_Event Typed(const char* utf8) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
+  return e;
+}
+
+SDL_Event Mouse(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+void Play(ModalBox& box, const std::vector<Step>& steps) {
+  for (const Step& s : steps) {
+    if (auto* k = std::get_if<Key>(&s)) box.Handle(KeyDown(k->key));
+    if (auto* t = std::get_if<Type>(&s)) box.Handle(Typed(t->utf8));
+    if (auto* c = std::get_if<Click>(&s)) {
+      const ModalBox::Button* b = nullptr;
+      for (const auto& each : box.Buttons()) {
+        if (each.label == c->button) b = &each;
+      }
+      ASSERT_NE(b, nullptr) << c->button;
+      const int x = b->rect.x + b->rect.w / 2, y = b->rect.y + b->rect.h / 2;
+      box.Handle(Mouse(SDL_MOUSEBUTTONDOWN, x, y));
+      box.Handle(Mouse(SDL_MOUSEBUTTONUP, x, c->releaseElsewhere ? y - 100 : y));
+    }
+  }
+}
+
+TEST(ModalBox, MessageBoxAnswersByKeyAndByClick) {
+  test::Canvas canvas;
+  struct Case {
+    const char* what;
+    BoxButtons buttons;
+    std::vector<Step> steps;
+    bool done;
+    BoxAnswer answer;
+  };
+  const Case cases[] = {
+      {"OK: Enter", BoxButtons::Ok, {Key{SDLK_RETURN}}, true, BoxAnswer::Ok},
+      {"OK: Escape closes it too", BoxButtons::Ok, {Key{SDLK_ESCAPE}}, true, BoxAnswer::Ok},
+      {"OK: click", BoxButtons::Ok, {Click{"V redu"}}, true, BoxAnswer::Ok},
+      {"OK: typing does nothing", BoxButtons::Ok, {Type{"a"}, Key{SDLK_BACKSPACE}}, false,
+       BoxAnswer::Ok},
+      {"Yes/No: Enter is yes", BoxButtons::YesNo, {Key{SDLK_KP_ENTER}}, true, BoxAnswer::Yes},
+      {"Yes/No: Escape is no", BoxButtons::YesNo, {Key{SDLK_ESCAPE}}, true, BoxAnswer::No},
+      {"Yes/No: click Da", BoxButtons::YesNo, {Click{"Da"}}, true, BoxAnswer::Yes},
+      {"Yes/No: click Ne", BoxButtons::YesNo, {Click{"Ne"}}, true, BoxAnswer::No},
+      {"Yes/No: press Da, let go elsewhere", BoxButtons::YesNo, {Click{"Da", true}}, false,
+       BoxAnswer::Yes},
+  };
+  for (const Case& c : cases) {
+    ModalBox box = ModalBox::Message("Naslov", "Prva vrstica\rDruga vrstica", c.buttons, BoxIcon::Stop);
+    box.Layout(canvas.painter(), 800, 600);
+    Play(box, c.steps);
+    EXPECT_EQ(box.Done(), c.done) << c.what;
+    if (c.done) {
+      EXPECT_EQ(box.Answer(), c.answer) << c.what;
+    }
+  }
+}
+
+TEST(ModalBox, InputBoxTakesWhatTheCodePageHoldsAndCancelGivesNothing) {
+  test::Canvas canvas;
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    bool done;
+    const char* entry;  // UTF-8
+  };
+  const Case cases[] = {
+      {"typed and confirmed", {Type{"Žan Čop"}, Key{SDLK_RETURN}}, true, "Žan Čop"},
+      {"confirmed by click", {Type{"Ana"}, Click{"V redu"}}, true, "Ana"},
+      {"the euro sign is in the code page", {Type{"5€"}, Key{SDLK_RETURN}}, true, "5€"},
+      {"backspace takes the last letter", {Type{"Žanš"}, Key{SDLK_BACKSPACE}, Key{SDLK_RETURN}}, true,
+       "Žan"},
+      {"backspace on nothing", {Key{SDLK_BACKSPACE}, Type{"a"}, Key{SDLK_RETURN}}, true, "a"},
+      {"letters outside the code page are refused", {Type{"a日本b"}, Type{"ж"}, Key{SDLK_RETURN}},
+       true, "ab"},
+      {"control characters are refused", {Type{"a\tb\x1b\x7f"}, Key{SDLK_RETURN}}, true, "ab"},
+      {"no length limit in the box", {Type{"abcdefghijklmnopqrstuvwxyz"}, Type{"0123456789"},
+        Key{SDLK_RETURN}}, true, "abcdefghijklmnopqrstuvwxyz0123456789"},
+      {"Escape cancels", {Type{"Ana"}, Key{SDLK_ESCAPE}}, true, ""},
+      {"Prekliči cancels", {Type{"Ana"}, Click{"Prekliči"}}, true, ""},
+      {"still open while typing", {Type{"Ana"}}, false, ""},
+  };
+  for (const Case& c : cases) {
+    ModalBox box = ModalBox::Input("Ime", "Vrstica 1\rVrstica 2\rVrstica 3");
+    box.Layout(canvas.painter(), 800, 600);
+    Play(box, c.steps);
+    EXPECT_EQ(box.Done(), c.done) << c.what;
+    if (c.done) {
+      EXPECT_EQ(box.Entry(), Utf8ToCp1250(c.entry)) << c.what;
+    }
+  }
+}
+
+TEST(ModalBox, AClosingWindowAnswersAsEscape) {
+  ModalBox ask = ModalBox::Message("?", "Ste prepričani?", BoxButtons::YesNo, BoxIcon::None);
+  ask.Dismiss();
+  EXPECT_TRUE(ask.Done());
+  EXPECT_EQ(ask.Answer(), BoxAnswer::No);
+  ModalBox name = ModalBox::Input("Ime", "Vpišite ime");
+  name.Handle(Typed("Ana"));
+  name.Dismiss();
+  EXPECT_EQ(name.Entry(), "");
+}
+
+TEST(ModalBox, StaysInsideTheWindowWithItsButtonsOnThePanel) {
+  test::Canvas canvas;
+  const std::string unbreakable(200, 'm');
+  for (ModalBox box : {ModalBox::Message(std::string(120, 'T'), unbreakable + "\r" + unbreakable,
+                                         BoxButtons::YesNo, BoxIcon::Stop),
+                       ModalBox::Input("Ime", "Ena\rDve\rTri")}) {
+    box.Layout(canvas.painter(), 800, 600);
+    const SDL_Rect window{0, 0, 800, 600}, panel = box.Panel();
+    SDL_Rect both;
+    ASSERT_TRUE(SDL_IntersectRect(&window, &panel, &both));
+    EXPECT_TRUE(SDL_RectEquals(&both, &panel)) << "the panel leaves the window";
+    for (const auto& b : box.Buttons()) {
+      ASSERT_TRUE(SDL_IntersectRect(&panel, &b.rect, &both));
+      EXPECT_TRUE(SDL_RectEquals(&both, &b.rect)) << b.label;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lestvomat::sdl
