@@ -22,17 +22,22 @@
 namespace lestvomat::fuzz {
 
 // Made once per process, in memory when /dev/shm exists: a file is
-// written on every input.
+// written on every input. Removed at a normal exit; never destroyed before
+// that, so the exit handler still finds it.
 inline const std::filesystem::path& ScratchFolder() {
-  static const std::filesystem::path folder = [] {
+  static const std::filesystem::path* folder = [] {
     std::error_code ec;
     std::filesystem::path base = "/dev/shm";
     if (!std::filesystem::is_directory(base, ec)) base = std::filesystem::temp_directory_path();
-    auto dir = base / ("lestvomat-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    auto* dir = new std::filesystem::path(base / ("lestvomat-fuzz-" + std::to_string(::getpid())));
+    std::filesystem::create_directories(*dir);
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(*folder, ignored);
+    });
     return dir;
   }();
-  return folder;
+  return *folder;
 }
 
 inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
