@@ -201,9 +201,10 @@ Buffer audience() {
       // inversion higher, then an octave higher.
       std::vector<int> tones = ch.chord;
       for (int i = 0; i < 3; ++i) tones.push_back(ch.chord[i] + 12);
-      const int lowest = c == 1 ? 0 : c == 2 ? 1 : 3;
+      const int lowest = c == 2 ? 1 : 0;
+      const int octave = c == 3 ? 24 : 12;
       for (int k = 0; k * t.beat() / 4 < ch.len - 0.05; ++k) {
-        const int note = tones[lowest + k % 4] + 12;
+        const int note = tones.at(lowest + k % 4) + octave;
         pluck(m.echo, {ch.at + k * t.beat() / 4, t.beat() / 4, double(note), 0.22 + 0.04 * c, k % 2 ? 0.35 : -0.35,
                        std::uint64_t(100 * c + k)},
               0.8, 0.25);
