@@ -15,11 +15,13 @@
 namespace lestvomat::bankc {
 namespace {
 
-// Near-duplicate questions: the Jaccard index of their normalised word sets
-// (shared words / all words) reaches this. It catches the same question
-// reworded, reordered, or with a word added to a question of six words or
-// more, yet leaves apart short questions that differ in their one key word
-// ("... Francije?" / "... Italije?", 4 of 6 words shared).
+// Near-duplicate questions: the Jaccard index (shared words / all words) of
+// the normalised words of the question and its right answer reaches this.
+// It catches the same question reworded, reordered or with a word added,
+// yet leaves apart questions that differ in one key word: "... Francije?" /
+// "... Italije?" share 4 of 8 words with their answers, "Kateri je (drugi)
+// največji otok na svetu?" 6 of 10. The right answer's words count so that
+// such a pair, which always has different answers, is not taken for one.
 constexpr double kNearDuplicate = 0.85;
 
 const std::array<bool, 256>& AlphabetBytes() {
@@ -338,8 +340,10 @@ void CheckQuestions(const std::vector<SourceQuestion>& questions, std::vector<Di
       continue;
     }
 
+    std::vector<std::string> withAnswer = words;
+    for (std::string& w : Words(questions[i].answers[0])) withAnswer.push_back(std::move(w));
     std::vector<int>& set = sets[i];
-    for (const std::string& w : words) {
+    for (const std::string& w : withAnswer) {
       const auto [it, fresh] = wordIds.emplace(w, static_cast<int>(wordIds.size()));
       if (fresh) postings.emplace_back();
       set.push_back(it->second);

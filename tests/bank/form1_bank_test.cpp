@@ -1,0 +1,212 @@
+// OpenBank and LoadQue on real files in a folder of the test's own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "app/form1.h"
+#include "bank/bank_file.h"
+#include "bank/char_code.h"
+#include "support/fake_platform.h"
+#include "support/test_bank.h"
+#include "text/cp1250.h"
+
+namespace lestvomat {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FakePlatform;
+
+BankRecord Rec(const std::string& q, std::array<std::string, 4> answers) {
+  for (std::string& a : answers) a = Utf8ToCp1250(a);
+  return {Utf8ToCp1250(q), answers};
+}
+
+class BankFolder : public ::testing::Test {
+ protected:
+  FakePlatform fake;
+  fs::path folder = testing::FreshFolder();
+  std::unique_ptr<Form1> form = std::make_unique<Form1>(fake, folder);
+
+  void TearDown() override { fs::remove_all(folder); }
+
+  void WriteBytes(const std::string& bytes) {
+    std::ofstream(folder / "memory.sys", std::ios::binary) << bytes;
+  }
+  // Every level holds `records`, and level 1 one record only.
+  std::string Bank(const std::vector<BankRecord>& records) {
+    std::array<std::vector<BankRecord>, 16> levels;
+    for (int level = 1; level <= 15; ++level) levels[level] = records;
+    levels[1] = {records.front()};
+    const BankImage image = EncodeBank(levels, BuildCharCode(CharCodeList));
+    EXPECT_TRUE(image.ok()) << image.error;
+    return image.bytes;
+  }
+  // Loads `level` and returns the question text, the clock moved on a little.
+  std::string Load(int level) {
+    fake.Advance(0.37);
+    form->LoadQue(level);
+    return form->QuestionText;
+  }
+};
+
+const std::vector<BankRecord> kRecords = {
+    Rec("Kdo je napisal Krst pri Savici?",
+        {"France Prešeren", "Simon Gregorčič", "Oton Župančič", "Ivan Cankar"}),
+    Rec("Prva vrstica|druga|tretja", {"Da_ seveda_ ja", "Ne", "Morda", "Nikoli"}),
+    Rec("Koliko je 2 + 2?", {"4", "5", "3", "22"}),
+};
+
+TEST_F(BankFolder, OpenBankReadsTheIndex) {
+  std::string bytes = Bank(kRecords);
+  bytes[2 + 3 * 14] = static_cast<char>(100);  // level 15 holds no questions
+  WriteBytes(bytes);
+  ASSERT_TRUE(form->OpenBank());
+  EXPECT_TRUE(fake.fatalErrors.empty());
+  EXPECT_EQ(form->CharCode[0], "0000001");
+  EXPECT_EQ(form->CharCode['A'], "0011110");
+  const BankIndex index = ParseBankIndex(bytes);
+  for (int level = 1; level <= 15; ++level) {
+    EXPECT_EQ(form->LevelOffset[level], index.offset[level]);
+    EXPECT_EQ(form->LevelCount[level], level == 1 ? 1 : level == 15 ? 0 : 3);
+  }
+}
+
+TEST_F(BankFolder, OpenBankEndsTheProgramOnABadBank) {
+  const std::string wrongSignature = "Gonilnik za pomnilnik je poškodovan!."_w;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    bool signatureMessage;
+  };
+  const auto bytes = [](std::string b) {
+    return [b](const fs::path& p) { std::ofstream(p, std::ios::binary) << b; };
+  };
+  const Case cases[] = {
+      {"small letters", bytes("lq" + std::string(45, 'x')), true},
+      {"swapped", bytes("QL" + std::string(45, 'x')), true},
+      {"two bytes, wrong", bytes("LX"), true},
+      {"missing", [](const fs::path&) {}, false},
+      {"a directory", [](const fs::path& p) { fs::create_directory(p); }, false},
+      {"empty", bytes(""), false},
+      {"one byte", bytes("L"), false},
+      {"header cut short", bytes("LQ" + std::string(44, 'x')), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path path = folder / "memory.sys";
+    fs::remove_all(path);
+    c.make(path);
+    FakePlatform platform;
+    Form1 form1(platform, folder);
+    EXPECT_FALSE(form1.OpenBank());
+    ASSERT_EQ(platform.fatalErrors.size(), 1u);
+    const auto& error = platform.fatalErrors[0];
+    EXPECT_EQ(error.title, "Napaka!");
+    if (c.signatureMessage) {
+      EXPECT_EQ(error.text, wrongSignature);
+      EXPECT_EQ(error.icon, BoxIcon::None);
+    } else {
+      EXPECT_NE(error.text.find("memory.sys"), std::string::npos) << error.text;
+      EXPECT_NE(error.text, wrongSignature);
+    }
+    EXPECT_TRUE(platform.boxes.empty());
+  }
+}
+
+TEST_F(BankFolder, OpenBankTakesAnyFileThatBeginsWithTheSignature) {
+  WriteBytes("LQ" + std::string(45, '\xFF'));
+  EXPECT_TRUE(form->OpenBank());
+  EXPECT_EQ(form->LevelCount[7], 155);
+  EXPECT_EQ(form->LevelOffset[7], 65535);
+}
+
+TEST_F(BankFolder, TheShuffleIsAPermutationThatReachesEveryOrder) {
+  WriteBytes(Bank(kRecords));
+  ASSERT_TRUE(form->OpenBank());
+  const BankRecord& record = kRecords[0];
+  std::map<std::array<std::string, 4>, int> orders;
+  for (int i = 0; i < 2400; ++i) {
+    ASSERT_EQ(Load(1), record.question);
+    const std::array<std::string, 4> shown = {form->AnswerText[1], form->AnswerText[2],
+                                              form->AnswerText[3], form->AnswerText[4]};
+    std::array<std::string, 4> sorted = shown, expected = record.answers;
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(sorted, expected);
+    ASSERT_GE(form->CorrectAns, 1);
+    ASSERT_LE(form->CorrectAns, 4);
+    ASSERT_GE(form->SecondAns, 1);
+    ASSERT_LE(form->SecondAns, 4);
+    ASSERT_NE(form->CorrectAns, form->SecondAns);
+    ASSERT_EQ(form->AnswerText[form->CorrectAns], record.answers[0]);
+    ASSERT_EQ(form->AnswerText[form->SecondAns], record.answers[1]);
+    ++orders[shown];
+  }
+  EXPECT_EQ(orders.size(), 24u);
+  // About 100 each; a biased draw would leave some order far behind.
+  for (const auto& [order, count] : orders) EXPECT_GT(count, 50);
+}
+
+TEST_F(BankFolder, EveryRecordOfALevelIsDrawnAndOneRecordAlwaysComesBack) {
+  WriteBytes(Bank(kRecords));
+  ASSERT_TRUE(form->OpenBank());
+  std::map<std::string, int> seen;
+  for (int i = 0; i < 300; ++i) ++seen[Load(2)];
+  ASSERT_EQ(seen.size(), 3u);
+  for (const auto& [question, count] : seen) EXPECT_GT(count, 60) << question;
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(Load(1), kRecords[0].question);
+}
+
+TEST_F(BankFolder, ACountOfZeroReadsTheRecordAtTheStartPosition) {
+  std::string bytes = Bank(kRecords);
+  bytes[2 + 3 * 4] = static_cast<char>(100);  // level 5
+  WriteBytes(bytes);
+  ASSERT_TRUE(form->OpenBank());
+  ASSERT_EQ(form->LevelCount[5], 0);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(Load(5), kRecords[0].question);
+}
+
+TEST_F(BankFolder, LoadQueAppliesTheMarkersAndIgnoresLeftoverBits) {
+  std::array<std::vector<BankRecord>, 16> levels;
+  for (int level = 1; level <= 15; ++level) levels[level] = {kRecords[1]};
+  WriteBytes(EncodeBank(levels, BuildCharCode(CharCodeList)).bytes);
+  ASSERT_TRUE(form->OpenBank());
+  form->BitBuffer = "110";
+  form->QuestionText = "stale";
+  EXPECT_EQ(Load(3), "Prva vrstica\rdruga|tretja");
+  EXPECT_EQ(form->AnswerText[form->CorrectAns], "Da, seveda_ ja");
+  EXPECT_EQ(form->AnswerText[form->SecondAns], "Ne");
+}
+
+TEST_F(BankFolder, ADamagedBankNeverHangsAndLaterQuestionsStillLoad) {
+  std::string bytes = Bank(kRecords);
+  const BankIndex index = ParseBankIndex(bytes);
+  // The level stored last ends the file: find it and cut it short.
+  const int last = static_cast<int>(
+      std::max_element(index.offset.begin() + 1, index.offset.end()) - index.offset.begin());
+  bytes.resize(bytes.size() - 12);
+  bytes[2 + 3 * (2 - 1)] = static_cast<char>(255);  // level 2: 155 counted, 3 stored
+  bytes[3 + 3 * (4 - 1)] = '\xFF';                   // level 4 starts at 65535,
+  bytes[4 + 3 * (4 - 1)] = '\xFF';                   // far past the end
+  WriteBytes(bytes);
+  ASSERT_TRUE(form->OpenBank());
+
+  std::set<std::string> fromOvercount;
+  for (int i = 0; i < 40; ++i) {
+    fromOvercount.insert(Load(2));
+    EXPECT_EQ(Load(4), "");
+    Load(last);
+    // The stream is usable again after each read that hit the end.
+    EXPECT_EQ(Load(1), kRecords[0].question);
+    EXPECT_EQ(form->AnswerText[form->CorrectAns], kRecords[0].answers[0]);
+  }
+  EXPECT_TRUE(fromOvercount.count(""));  // indices past the stored records
+}
+
+}  // namespace
+}  // namespace lestvomat

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "bank_source.h"
+#include "bank_text.h"
+
+namespace lestvomat::bankc {
+namespace {
+
+std::string Messages(const CompileResult& r) {
+  std::string all;
+  for (const Diagnostic& d : r.errors) all += d.Format() + "\n";
+  return all;
+}
+
+// A block with the given question and answers, as a source writes it.
+std::string Block(const std::string& q, const std::string& right = "Prav",
+                  const std::string& w1 = "Druga", const std::string& w2 = "Tretja",
+                  const std::string& w3 = "Četrta") {
+  return q + "\n* " + right + "\n- " + w1 + "\n- " + w2 + "\n- " + w3 + "\n";
+}
+
+const std::string kOk = Block("Kdo je napisal pesnitev Krst pri Savici?", "France Prešeren",
+                              "Simon Gregorčič", "Oton Župančič", "Ivan Cankar");
+
+// A question of exactly n characters, words of five letters, no repeats.
+std::string QuestionOf(std::size_t n, char seed = 'a') {
+  std::string q;
+  char c = seed;
+  while (q.size() < n) {
+    if (!q.empty()) q += ' ';
+    q += std::string(5, c);
+    c = c == 'z' ? 'a' : static_cast<char>(c + 1);
+  }
+  q.resize(n - 1);
+  if (q.back() == ' ') q.back() = 'x';
+  return q + "?";
+}
+
+TEST(Compiler, RejectsBadSourcesNamingFileAndLine) {
+  struct Case {
+    const char* what;
+    std::vector<SourceFile> files;
+    std::string where;    // "file:line" at the start of a message
+    std::string message;  // part of that message
+  };
+  const std::string head = "[3]\n\n";  // questions start on line 3
+  const Case cases[] = {
+      {"a letter outside the alphabet", {{"01.txt", head + Block("Kaj je ř?")}}, "01.txt:3:", "\"ř\""},
+      {"a tab", {{"01.txt", head + kOk + "\n" + Block("Kaj\tje to?")}}, "01.txt:9:", "U+0009"},
+      {"broken UTF-8", {{"01.txt", head + Block("Kaj je \xC4?")}}, "01.txt:3:", "UTF-8"},
+      {"three answers", {{"02.txt", head + "Kaj?\n* a\n- b\n- c\n"}}, "02.txt:3:", "four answers"},
+      {"five answers", {{"02.txt", head + "Kaj?\n* a\n- b\n- c\n- d\n- e\n"}}, "02.txt:3:", "four answers"},
+      {"no question line", {{"02.txt", head + "* a\n- b\n- c\n- d\n- e\n"}}, "02.txt:3:", "question line"},
+      {"no \"* \"", {{"02.txt", head + "Kaj?\n*a\n- b\n- c\n- d\n"}}, "02.txt:4:", "\"* \""},
+      {"right answer with \"- \"", {{"02.txt", head + "Kaj?\n- a\n- b\n- c\n- d\n"}}, "02.txt:4:", "\"* \""},
+      {"no \"- \"", {{"02.txt", head + "Kaj?\n* a\n- b\nc\n- d\n"}}, "02.txt:6:", "\"- \""},
+      {"a second \"* \"", {{"02.txt", head + "Kaj?\n* a\n- b\n- c\n* d\n"}}, "02.txt:7:", "\"- \""},
+      {"an empty answer", {{"02.txt", head + "Kaj?\n* a\n- b\n- c\n-  \n"}}, "02.txt:7:", "\"- \""},
+      {"answers repeat", {{"03.txt", head + Block("Kaj?", "Piran", "Koper", "piran ", "Izola")}}, "03.txt:6:", "line 4"},
+      {"an answer of 24", {{"03.txt", head + Block("Kaj?", std::string(24, 'a'))}}, "03.txt:4:", "23"},
+      {"two commas", {{"03.txt", head + Block("Kaj?", "a, b, c")}}, "03.txt:4:", "one comma"},
+      {"an underscore", {{"03.txt", head + Block("Kaj?", "a", "b_c")}}, "03.txt:5:", "\"_\""},
+      {"a bar in an answer", {{"03.txt", head + Block("Kaj?", "a", "b", "c|d")}}, "03.txt:6:", "\"|\""},
+      {"62 characters", {{"04.txt", head + Block(QuestionOf(62))}}, "04.txt:3:", "62"},
+      {"65 characters", {{"04.txt", head + Block(QuestionOf(65))}}, "04.txt:3:", "65"},
+      {"three lines", {{"04.txt", head + Block(QuestionOf(124))}}, "04.txt:3:", "two lines"},
+      {"a word longer than a line", {{"04.txt", head + Block("Ali " + std::string(62, 'a') + " je beseda?")}},
+       "04.txt:3:", "two lines"},
+      {"a short line break", {{"04.txt", head + Block("Kdo?|Jaz")}}, "04.txt:3:", "66"},
+      {"two line breaks", {{"04.txt", head + Block(QuestionOf(40) + "|" + QuestionOf(20) + "|" + QuestionOf(20))}},
+       "04.txt:3:", "one line break"},
+      {"a part over 61", {{"04.txt", head + Block(QuestionOf(62) + "|" + QuestionOf(10))}}, "04.txt:3:", "61"},
+      {"before any level", {{"05.txt", "\n" + kOk}}, "05.txt:2:", "level marker"},
+      {"level 16", {{"05.txt", "[16]\n\n" + kOk}}, "05.txt:1:", "[1] to [15]"},
+      {"level 0", {{"05.txt", "[0]\n\n" + kOk}}, "05.txt:1:", "[1] to [15]"},
+      {"the same question in another file",
+       {{"06.txt", head + kOk}, {"07.txt", "[9]\n\n" + Block("kdo je NAPISAL pesnitev, Krst pri Savici")}},
+       "07.txt:3:", "repeats 06.txt:3"},
+      {"a near repeat", {{"06.txt", head + kOk + "\n" + Block("Kdo je napisal Krst pri Savici?", "France Prešeren")}},
+       "06.txt:9:", "nearly repeats 06.txt:3"},
+      {"the same words reordered",
+       {{"06.txt", head + kOk}, {"07.txt", "[4]\n\n" + Block("Pesnitev Krst pri Savici je napisal kdo?", "France Prešeren")}},
+       "07.txt:3:", "nearly repeats 06.txt:3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CompileResult r = CompileBank(c.files);
+    EXPECT_TRUE(r.bytes.empty());
+    ASSERT_EQ(r.errors.size(), 1u) << Messages(r);
+    const std::string message = r.errors[0].Format();
+    EXPECT_EQ(message.rfind(c.where, 0), 0u) << message;
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+  }
+}
+
+TEST(Compiler, AcceptsWhatFitsTheScreen) {
+  const std::string cases[] = {
+      Block(QuestionOf(61)),
+      Block(QuestionOf(66)),
+      Block(std::string(61, 'a') + " " + std::string(60, 'b') + "?"),  // 123, two full lines
+      Block(QuestionOf(30) + "|" + QuestionOf(40)),
+      Block(QuestionOf(61) + "|" + QuestionOf(61)),
+      Block("Kaj?", std::string(23, 'a'), "Ena, dve", "Č Š Ž č š ž", "5 °C, 10 €"),
+      // Different questions that share most of their words.
+      kOk + "\n" + Block("Kdo je napisal pesnitev Krst pri Savici in Sonetni venec?"),
+      Block("Katero je glavno mesto Francije?", "Pariz") + "\n" +
+          Block("Katero je glavno mesto Italije?", "Rim"),
+      Block("Kateri je največji otok na svetu?", "Grenlandija") + "\n" +
+          Block("Kateri je drugi največji otok na svetu?", "Nova Gvineja"),
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text);
+    const CompileResult r = CompileBank({{"01.txt", "[1]\n\n" + text}});
+    EXPECT_TRUE(r.errors.empty()) << Messages(r);
+    EXPECT_FALSE(r.bytes.empty());
+  }
+}
+
+TEST(Compiler, WrapsLikeTheQuestionLabel) {
+  EXPECT_EQ(WrapWords("aaa bbb ccc", 7), (std::vector<std::string>{"aaa bbb", "ccc"}));
+  EXPECT_EQ(WrapWords("aaa bbbb", 7), (std::vector<std::string>{"aaa", "bbbb"}));
+  EXPECT_EQ(WrapWords("aaaaaaaaa b", 7), (std::vector<std::string>{"aaaaaaaaa", "b"}));
+}
+
+// Canonical text: what the decoder writes, read back to the same bank.
+const std::string kCanonical =
+    "[1]\n"
+    "\n"
+    "Kdo je napisal pesnitev Krst pri Savici?\n"
+    "* France Prešeren\n"
+    "- Simon Gregorčič\n"
+    "- Oton Župančič\n"
+    "- Ivan Cankar\n"
+    "\n"
+    "Koliko stopinj Celzija ima vrelišče vode na morski gladini?\n"
+    "* 100 °C\n"
+    "- 90 °C, morda\n"
+    "- 120 °C\n"
+    "- 0 °C\n"
+    "\n"
+    "[7]\n"
+    "\n"
+    "Katera od naštetih rek teče skozi Ljubljano in se izliva v|Savo pri Zalogu?\n"
+    "* Ljubljanica\n"
+    "- Sava Bohinjka\n"
+    "- Krka\n"
+    "- Drava\n"
+    "\n"
+    "[15]\n"
+    "\n"
+    "Koliko evrov je bil vreden en tolar ob uvedbi evra v Sloveniji leta dva tisoč sedem?\n"
+    "* 1/239,64 €\n"
+    "- 1 €\n"
+    "- éáó üöäćđ\n"
+    "- ČŠŽ čšž (!\"$%&'+-.:;=?)\n";
+
+TEST(Compiler, CanonicalTextSurvivesBankAndBack) {
+  const CompileResult r = CompileBank({{"all.txt", kCanonical}});
+  ASSERT_TRUE(r.errors.empty()) << Messages(r);
+  std::string error;
+  const std::string text = BankToText(r.bytes, error);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(text, kCanonical);
+
+  // Sources split over files and written loosely come out canonical too.
+  const auto part = [](const std::string& from, const std::string& to) {
+    const std::size_t start = kCanonical.find(from);
+    return kCanonical.substr(start, kCanonical.find(to, start) - start);
+  };
+  const CompileResult split = CompileBank(
+      {{"a.txt", "\xEF\xBB\xBF[7]\r\n\r\n" + part("Katera", "\n[15]")},
+       {"b.txt", "  [1]\n\n\n" + part("Kdo je", "\n[7]") + "\n\n[15]\n\n" + part("Koliko evrov", "\n\n\n")}});
+  ASSERT_TRUE(split.errors.empty()) << Messages(split);
+  EXPECT_EQ(BankToText(split.bytes, error), kCanonical);
+  EXPECT_EQ(r.warnings.size(), 12u);  // the levels with no questions
+}
+
+TEST(Compiler, DecodeRefusesWhatIsNotABank) {
+  std::string error;
+  EXPECT_EQ(BankToText("LQ", error), "");
+  EXPECT_NE(error, "");
+  EXPECT_EQ(BankToText("lq" + std::string(45, 'x'), error), "");
+  EXPECT_NE(error.find("LQ"), std::string::npos);
+  // A count larger than what is stored ends inside a question.
+  std::string bytes = CompileBank({{"a.txt", kCanonical}}).bytes;
+  bytes[2] = static_cast<char>(105);
+  EXPECT_EQ(BankToText(bytes, error), "");
+  EXPECT_NE(error.find("level 1"), std::string::npos) << error;
+}
+
+// `count` distinct full-size questions on each of `levels` levels.
+std::vector<SourceFile> BigSources(int levels, int count) {
+  std::vector<SourceFile> files;
+  int serial = 0;
+  const auto word = [&serial] {
+    std::string w;
+    for (int n = serial++, i = 0; i < 4; ++i, n /= 26) w += static_cast<char>('a' + n % 26);
+    return w + "ovo";
+  };
+  for (int level = 1; level <= levels; ++level) {
+    std::string text = "[" + std::to_string(level) + "]\n";
+    for (int q = 0; q < count; ++q) {
+      std::string question;
+      for (int w = 0; w < 14; ++w) question += (w ? " " : "") + word();
+      text += "\n" + question + "?\n* " + word() + " " + word() + " " + word() + "\n- " + word() +
+              " " + word() + " " + word() + "\n- " + word() + "\n- " + word() + "\n";
+    }
+    files.push_back({"L" + std::to_string(level) + ".txt", text});
+  }
+  return files;
+}
+
+TEST(Compiler, RejectsTheOneQuestionTooManyAndABankTooLargeForItsIndex) {
+  auto files = BigSources(1, 156);
+  const CompileResult tooMany = CompileBank(files);
+  ASSERT_EQ(tooMany.errors.size(), 1u) << Messages(tooMany);
+  // The 156th block starts on line 2 + 155 * 6 + 1.
+  EXPECT_EQ(tooMany.errors[0].Format().rfind("L1.txt:933: level 1", 0), 0u) << Messages(tooMany);
+
+  const CompileResult tooLarge = CompileBank(BigSources(5, 155));
+  ASSERT_EQ(tooLarge.errors.size(), 1u) << Messages(tooLarge);
+  EXPECT_EQ(tooLarge.errors[0].file, "");
+  EXPECT_NE(tooLarge.errors[0].message.find("65536"), std::string::npos) << Messages(tooLarge);
+
+  const CompileResult fits = CompileBank(BigSources(2, 155));
+  EXPECT_TRUE(fits.errors.empty()) << Messages(fits);
+}
+
+}  // namespace
+}  // namespace lestvomat::bankc
