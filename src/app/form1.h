@@ -147,6 +147,7 @@ class Form1 {
   // The common frame of the three sub-screens: the chosen row becomes the
   // title under the banner. False when that sub-screen is already open.
   bool OpenSubScreen(Control& row, std::int16_t screen);
+  void SlideMenuRows(double end);
   // Makes sure highscor.dat exists with the right length (start-up).
   void PrepareHighScoreFile();
   void PaintLadder();

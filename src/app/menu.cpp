@@ -20,48 +20,33 @@ void Form1::ShowMainMenu() {
   for (Control* row : {&MenuTitle, &Menu1, &Menu2, &Menu3, &Menu4, &Menu5}) row->visible = true;
   Menu1.left = Menu3.left = Menu5.left = -800;
   Menu2.left = Menu4.left = 800;
+  SlideMenuRows(0);
+}
 
+void Form1::HideMainMenu() {
+  Menu1.left = Menu2.left = Menu3.left = Menu4.left = Menu5.left = 0;
+  SlideMenuRows(800);
+}
+
+// Rows 1, 3 and 5 slide right until they reach `end`, rows 2 and 4 left
+// until -`end`; every step is drawn, so the player sees them move.
+void Form1::SlideMenuRows(double end) {
   double a = 0, b = 0;
   for (int arrived = 0; arrived < 2;) {
     arrived = 0;
     Menu1.left += a;
     a += kSlideAcceleration;
-    if (Menu1.left >= 0) {
-      Menu1.left = 0;
+    if (Menu1.left >= end) {
+      Menu1.left = end;
       a = 0;
       ++arrived;
     }
     Menu2.left += b;
     b -= kSlideAcceleration;
-    if (Menu2.left <= 0) {
-      Menu2.left = 0;
+    if (Menu2.left <= -end) {
+      Menu2.left = -end;
       b = 0;
       ++arrived;
-    }
-    Menu3.left = Menu5.left = Menu1.left;
-    Menu4.left = Menu2.left;
-    platform_.PauseAndShow(1);
-  }
-}
-
-void Form1::HideMainMenu() {
-  Menu1.left = Menu2.left = Menu3.left = Menu4.left = Menu5.left = 0;
-  double a = 0, b = 0;
-  for (int gone = 0; gone < 2;) {
-    gone = 0;
-    Menu1.left += a;
-    a += kSlideAcceleration;
-    if (Menu1.left >= 800) {
-      Menu1.left = 800;
-      a = 0;
-      ++gone;
-    }
-    Menu2.left += b;
-    b -= kSlideAcceleration;
-    if (Menu2.left <= -800) {
-      Menu2.left = -800;
-      b = 0;
-      ++gone;
     }
     Menu3.left = Menu5.left = Menu1.left;
     Menu4.left = Menu2.left;
