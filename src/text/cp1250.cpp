@@ -91,6 +91,13 @@ char32_t NextCodePoint(std::string_view s, std::size_t& pos) {
     }
     cp = (cp << 6) | (byte(pos + i) & 0x3F);
   }
+  // A longer form than the code point needs (C0 A0 for a space) is not
+  // UTF-8, nor are surrogates and code points past U+10FFFF.
+  constexpr char32_t kShortestFor[] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kShortestFor[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    ++pos;
+    return 0xFFFD;
+  }
   pos += extra + 1;
   return cp;
 }
