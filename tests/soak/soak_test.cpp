@@ -157,7 +157,8 @@ class Soak : public ::testing::Test {
     }
   }
 
-  // Whether a timed step of the game is still to come.
+  // Whether a timed step of the game is still to come. Sound stays on in
+  // the soak, so in phase 10 the looping music marks control handed back.
   bool StepPending() const {
     switch (form->Phase) {
       case 3: return !form->Question.visible;     // the reveal
