@@ -1,0 +1,82 @@
+"""The real game under Xvfb: start-up, fatal start-up errors and closing."""
+
+import os
+import signal
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gamelib import Display, Game, GameFolder, wait_until  # noqa: E402
+
+BLACK = (0, 0, 0)
+
+
+def keep(image, name):
+    """Leaves the screenshot of a failing check where a person can look at it."""
+    path = os.path.join(tempfile.gettempdir(), f"lestvomat-e2e-{name}.png")
+    image.save_png(path)
+    return path
+
+
+class StartUp(unittest.TestCase):
+    def test_starts_black_then_the_intro_runs(self):
+        with Display() as x, GameFolder() as folder:
+            bare = x.screenshot()  # X's grey weave
+            with Game(x, folder) as game:
+                x.wait_window("Lestvomat")
+                # The window is mapped a moment before its first frame arrives.
+                first = wait_until(lambda: (s := x.screenshot()).rgb != bare.rgb and s, 60,
+                                   what="the first frame")
+                # The intro's first picture comes 1.2 s after the window is shown.
+                self.assertEqual(first.count_not(BLACK), 0,
+                                 f"first frame not all black: {keep(first, 'first-frame')}")
+                wait_until(lambda: x.screenshot().count_not(BLACK) > 10000, 30,
+                           what="the intro's first picture")
+                self.assertTrue(game.running())
+                self.assertEqual(len(x.viewable("Lestvomat")), 1)
+
+    def test_bad_bank_ends_with_its_message_and_no_window(self):
+        with Display() as x, GameFolder() as folder:
+            folder.write("memory.sys", b"LX" + bytes(45) + b"rest of a bank")
+            with Game(x, folder) as game:
+                game.wait_stderr("Gonilnik za pomnilnik je poškodovan!.")
+                self.assertIn("Napaka!", game.stderr)
+                box = x.wait_window("Napaka!")
+                self.assertEqual(x.viewable("Lestvomat"), [], "the game window was shown")
+                x.close_request(box)
+                self.assertNotEqual(game.wait_exit(), 0)
+
+    def test_display_without_800x600_ends_with_no_support(self):
+        with Display(1024, 768) as x, GameFolder() as folder, Game(x, folder) as game:
+            game.wait_stderr("Sorry! No support!")
+            box = x.wait_window("Error")
+            self.assertEqual(x.viewable("Lestvomat"), [], "the game window was shown")
+            x.close_request(box)
+            self.assertNotEqual(game.wait_exit(), 0)
+
+
+class Closing(unittest.TestCase):
+    def close_and_expect_clean_end(self, close):
+        with Display() as x, GameFolder() as folder, Game(x, folder) as game:
+            window = x.wait_window("Lestvomat")
+            close(x, game, window)
+            self.assertEqual(game.wait_exit(), 0, game.stderr)
+
+    def test_close_request_from_the_window_system(self):
+        self.close_and_expect_clean_end(lambda x, game, w: x.close_request(w))
+
+    def test_sigterm(self):
+        self.close_and_expect_clean_end(lambda x, game, w: game.signal(signal.SIGTERM))
+
+    def test_sigint_during_the_menu(self):
+        def close(x, game, w):
+            x.click(400, 300)  # ends the intro
+            wait_until(lambda: x.screenshot().pixel(400, 182) != BLACK, 30, what="the menu")
+            game.signal(signal.SIGINT)
+        self.close_and_expect_clean_end(close)
+
+
+if __name__ == "__main__":
+    unittest.main()
