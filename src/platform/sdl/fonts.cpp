@@ -77,8 +77,9 @@ Fonts::Fonts() {
     for (const char* family : families) {
       if (auto f = FindFont(family, bold)) return *f;
     }
-    throw FontError(std::string("No usable font for the game's texts (wanted ") +
-                    *families.begin() + " or DejaVu Sans Mono with the letters č š ž €). " +
+    // Short lines: the system's box does not wrap them.
+    throw FontError(std::string("No usable font for the game's texts\n(wanted ") +
+                    *families.begin() + " or DejaVu Sans Mono with the letters č š ž €).\n" +
                     "Install the Debian package " + kPackage + ".");
   };
   label_ = pick({"Lucida Console", "DejaVu Sans Mono"}, false);
@@ -88,7 +89,7 @@ Fonts::Fonts() {
   // Fails here, at start-up, rather than on the first caption.
   for (const FontFile* f : {&label_, &ui_}) {
     if (!HasGlyphs(Open(*f, 12))) {
-      throw FontError("The font " + f->path + " lacks the letters č š ž €. Install the Debian package " +
+      throw FontError("The font " + f->path + " lacks the letters č š ž €.\nInstall the Debian package " +
                       kPackage + ".");
     }
   }
@@ -96,6 +97,8 @@ Fonts::Fonts() {
 
 Fonts::~Fonts() {
   for (auto& [key, font] : open_) TTF_CloseFont(font);
+  // The faces are open by path now; fontconfig's caches are not needed.
+  FcFini();
 }
 
 TTF_Font* Fonts::Label(const Font& font) {
@@ -114,7 +117,7 @@ TTF_Font* Fonts::Open(const FontFile& file, double points) {
       TTF_OpenFontIndexDPI(file.path.c_str(), static_cast<int>(quarters), file.index, 24, 24);
   if (font == nullptr) {
     throw FontError("Cannot open the font " + file.path + ": " + TTF_GetError() +
-                    ". Install the Debian package " + kPackage + ".");
+                    ".\nInstall the Debian package " + kPackage + ".");
   }
   if (file.syntheticBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);

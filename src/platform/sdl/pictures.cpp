@@ -19,19 +19,18 @@ SDL_Surface* Decode(const EmbeddedPicture& p) {
 }
 }  // namespace
 
-int LoadPictures(Scene& scene) {
-  int count = 0;
+DecodedPictures DecodePictures() {
+  DecodedPictures decoded;
   for (const EmbeddedPicture& p : EmbeddedPictures()) {
-    SDL_Surface* s = Decode(p);
+    SurfacePtr s(Decode(p));
     if (s == nullptr) {
       SDL_Log("Picture %.*s cannot be decoded: %s", static_cast<int>(p.name.size()), p.name.data(),
               IMG_GetError());
       continue;
     }
-    if (scene.AddPicture(std::string(p.name), s)) ++count;
-    SDL_FreeSurface(s);
+    decoded.emplace_back(std::string(p.name), std::move(s));
   }
-  return count;
+  return decoded;
 }
 
 SDL_Surface* DecodePicture(std::string_view name) {
@@ -41,9 +40,20 @@ SDL_Surface* DecodePicture(std::string_view name) {
 
 #else
 
-int LoadPictures(Scene&) { return 0; }
+DecodedPictures DecodePictures() { return {}; }
 SDL_Surface* DecodePicture(std::string_view) { return nullptr; }
 
 #endif
+
+int AddPictures(Scene& scene, DecodedPictures pictures) {
+  int count = 0;
+  for (auto& [name, surface] : pictures) {
+    count += scene.AddPicture(name, surface.get());
+    surface.reset();
+  }
+  return count;
+}
+
+int LoadPictures(Scene& scene) { return AddPictures(scene, DecodePictures()); }
 
 }  // namespace lestvomat::sdl

@@ -3,13 +3,31 @@
 // picture control draws as a placeholder.
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 
 #include "platform/sdl/scene.h"
 
 namespace lestvomat::sdl {
+
+struct FreeSurface {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
+using DecodedPictures = std::vector<std::pair<std::string, SurfacePtr>>;
+
+// Every built-in picture that decodes. Needs no window or renderer, so the
+// platform runs it on a second thread while the renderer is being made.
+DecodedPictures DecodePictures();
+
+// Makes the textures of decoded pictures in `scene`, freeing each surface
+// once it is a texture; the number added.
+int AddPictures(Scene& scene, DecodedPictures pictures);
 
 // Decodes every built-in picture into `scene`; the number decoded.
 int LoadPictures(Scene& scene);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <future>
 #include <string_view>
 
 #include "platform/sdl/pictures.h"
@@ -75,6 +76,9 @@ void ReportError(const std::string& title, const std::string& text, BoxIcon icon
 }
 
 SdlPlatform::SdlPlatform() {
+  // Decoding the pictures takes about as long as making the renderer; on a
+  // second core it then costs the start-up next to nothing.
+  std::future<DecodedPictures> decoding = std::async(std::launch::async, DecodePictures);
   window_ = SDL_CreateWindow("Lestvomat", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                              kWindowWidth, kWindowHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
   if (window_ == nullptr) throw StartupError(std::string("Cannot open the window: ") + SDL_GetError());
@@ -84,14 +88,14 @@ SdlPlatform::SdlPlatform() {
   // A display mode larger than the game scales the scene and the mouse with it.
   SDL_RenderSetLogicalSize(renderer_, kWindowWidth, kWindowHeight);
 
-  if (SDL_Surface* icon = DecodePicture("Icon")) {
-    SDL_SetWindowIcon(window_, icon);
-    SDL_FreeSurface(icon);
-  }
   fonts_ = std::make_unique<Fonts>();
   painter_ = std::make_unique<Painter>(renderer_, *fonts_);
   scene_ = std::make_unique<Scene>(*painter_);
-  LoadPictures(*scene_);
+  DecodedPictures pictures = decoding.get();
+  for (const auto& [name, surface] : pictures) {
+    if (name == "Icon") SDL_SetWindowIcon(window_, surface.get());
+  }
+  AddPictures(*scene_, std::move(pictures));
   sound_ = std::make_unique<Sound>();
   // Typing is wanted only in the input box.
   SDL_StopTextInput();
