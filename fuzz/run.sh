@@ -31,5 +31,5 @@ for target in bank highscores bankc; do
     echo "fuzz_$target found a problem; the input is in $work/findings/" >&2
     exit 1
   fi
-  grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss_mb)' "$work/log" || true
+  grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss_mb)' "$work/log" || true
 done
