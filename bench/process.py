@@ -5,7 +5,10 @@ several runs), peak memory (max RSS), and the CPU the game uses while it
 waits: idle on the main menu, and with the 20 ms game timer running before
 a question's reveal. Measures and reports; it passes or fails nothing.
 
-    python3 bench/process.py --build build [--runs 9] [--cpu-runs 3]
+    python3 bench/process.py --build build [--runs 9] [--cpu-runs 3] [--wm openbox]
+
+--wm runs a window manager on the display first: without one, SDL waits
+100 ms for an answer to the game's full-screen request that never comes.
 
 Needs Xvfb and xdotool; the game's folder (BUILD/game) built with memory.sys
 and sounds/, and BUILD/bench/bare_sdl.
@@ -35,7 +38,7 @@ QUESTION_REVEALED_AFTER = QUESTION_SHOWN_AFTER + 6.5
 
 
 class Xvfb:
-    def __init__(self, display):
+    def __init__(self, display, wm=None):
         self.display = display or self._free_display()
         self.proc = subprocess.Popen(
             ["Xvfb", self.display, "-screen", "0", "800x600x24", "-nolisten", "tcp"],
@@ -46,6 +49,13 @@ class Xvfb:
             if self.proc.poll() is not None or time.monotonic() > deadline:
                 raise SystemExit("Xvfb %s did not start" % self.display)
             time.sleep(0.05)
+        self.wm = None
+        if wm:
+            self.wm = subprocess.Popen([wm], env=dict(os.environ, DISPLAY=self.display),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(1.0)  # let it take the screen over before anything maps
+            if self.wm.poll() is not None:
+                raise SystemExit("window manager %s did not start" % wm)
 
     @staticmethod
     def _free_display():
@@ -55,6 +65,9 @@ class Xvfb:
         raise SystemExit("no free X display number")
 
     def close(self):
+        if self.wm:
+            self.wm.terminate()
+            self.wm.wait()
         self.proc.terminate()
         self.proc.wait()
 
@@ -213,6 +226,7 @@ def main():
     ap.add_argument("--cpu-runs", type=int, default=3, help="runs of the CPU measurement (0: none)")
     ap.add_argument("--idle-seconds", type=float, default=10.0)
     ap.add_argument("--display", help="X display for Xvfb (default: a free one from :90)")
+    ap.add_argument("--wm", help="a window manager to run on the display first (e.g. openbox)")
     ap.add_argument("--shots", help="folder for screenshots of the CPU run's screens")
     ap.add_argument("--json", help="also write the figures here")
     args = ap.parse_args()
@@ -230,7 +244,7 @@ def main():
     if args.shots:
         os.makedirs(args.shots, exist_ok=True)
 
-    xvfb = Xvfb(args.display)
+    xvfb = Xvfb(args.display, args.wm)
     env = dict(os.environ, DISPLAY=xvfb.display, LESTVOMAT_REPORT_FIRST_FRAME="1")
     try:
         game, bare = startup_runs(args, env, game_argv, bare_argv, folder)
@@ -246,12 +260,14 @@ def main():
     game_rss, bare_rss = med([m for _, m in game]), med([m for _, m in bare])
     figures = {
         "runs": args.runs,
+        "window_manager": args.wm,
         "first_frame_s": {"game": game_ff, "bare": bare_ff, "ratio": game_ff / bare_ff, "target": 1.3,
                           "game_all": [f for f, _ in game], "bare_all": [f for f, _ in bare]},
         "peak_rss_bytes": {"game": game_rss, "bare": bare_rss, "pictures": pictures,
                            "ratio": game_rss / (bare_rss + pictures), "target": 1.5},
     }
-    print("Start-up under Xvfb 800x600x24, %d runs each (median):" % args.runs)
+    print("Start-up under Xvfb 800x600x24%s, %d runs each (median):"
+          % (", window manager " + args.wm if args.wm else ", no window manager", args.runs))
     print("  first frame   game %7.1f ms   bare %7.1f ms   ratio %.2f (target <= 1.30)"
           % (game_ff * 1e3, bare_ff * 1e3, game_ff / bare_ff))
     print("    game runs: " + " ".join("%.0f" % (f * 1e3) for f, _ in game))

@@ -79,26 +79,43 @@ SdlPlatform::SdlPlatform() {
   // Decoding the pictures takes about as long as making the renderer; on a
   // second core it then costs the start-up next to nothing.
   std::future<DecodedPictures> decoding = std::async(std::launch::async, DecodePictures);
-  window_ = SDL_CreateWindow("Lestvomat", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                             kWindowWidth, kWindowHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
-  if (window_ == nullptr) throw StartupError(std::string("Cannot open the window: ") + SDL_GetError());
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_ == nullptr) throw StartupError(std::string("Cannot draw in the window: ") + SDL_GetError());
-  // A display mode larger than the game scales the scene and the mouse with it.
-  SDL_RenderSetLogicalSize(renderer_, kWindowWidth, kWindowHeight);
+  try {
+    window_ = SDL_CreateWindow("Lestvomat", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                               kWindowWidth, kWindowHeight,
+                               SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+    if (window_ == nullptr) {
+      throw StartupError(std::string("Cannot open the window: ") + SDL_GetError());
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) {
+      throw StartupError(std::string("Cannot draw in the window: ") + SDL_GetError());
+    }
+    // A display mode larger than the game scales the scene and the mouse with it.
+    SDL_RenderSetLogicalSize(renderer_, kWindowWidth, kWindowHeight);
 
-  fonts_ = std::make_unique<Fonts>();
-  painter_ = std::make_unique<Painter>(renderer_, *fonts_);
-  scene_ = std::make_unique<Scene>(*painter_);
-  DecodedPictures pictures = decoding.get();
-  for (const auto& [name, surface] : pictures) {
-    if (name == "Icon") SDL_SetWindowIcon(window_, surface.get());
+    fonts_ = std::make_unique<Fonts>();
+    painter_ = std::make_unique<Painter>(renderer_, *fonts_);
+    scene_ = std::make_unique<Scene>(*painter_);
+    DecodedPictures pictures = decoding.get();
+    for (const auto& [name, surface] : pictures) {
+      if (name == "Icon") SDL_SetWindowIcon(window_, surface.get());
+    }
+    AddPictures(*scene_, std::move(pictures));
+    sound_ = std::make_unique<Sound>();
+    // Typing is wanted only in the input box.
+    SDL_StopTextInput();
+  } catch (...) {
+    // A constructor that throws gets no destructor, and the error box and
+    // SDL_Quit still follow: let go of the renderer and the window here.
+    sound_.reset();
+    scene_.reset();
+    painter_.reset();
+    fonts_.reset();
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    throw;
   }
-  AddPictures(*scene_, std::move(pictures));
-  sound_ = std::make_unique<Sound>();
-  // Typing is wanted only in the input box.
-  SDL_StopTextInput();
 }
 
 SdlPlatform::~SdlPlatform() {
