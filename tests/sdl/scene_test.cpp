@@ -169,13 +169,18 @@ TEST_F(SceneTest, LabelsBreakLinesAtCarriageReturnsAndWrapInsideTheirWidth) {
 
 TEST_F(SceneTest, LabelsAreClippedToTheirBoxUnlessAutoSized) {
   GreenBehind();
-  Control& l = Label("abcdefghijklmnop", 100, 100, 60, 12);
+  Control& l = Label("abcdefghijklmnop qrst", 100, 100, 60, 12);
   const int lh = LineHeight(l);
   Draw();
   EXPECT_GT(canvas.CountOtherThan(kGreen, {100, 100, 60, 12}), 0);
   EXPECT_EQ(canvas.CountOtherThan(kGreen, {160, 100, 300, lh}), 0) << "right of the box";
-  EXPECT_EQ(canvas.CountOtherThan(kGreen, {100, 112, 300, lh}), 0) << "below the box";
+  EXPECT_EQ(canvas.CountOtherThan(kGreen, {100, 100 + lh, 300, lh}), 0) << "the next line";
+  // One line is never cut short, so descenders show below a low box.
+  l.caption = "gjpq";
+  Draw();
+  EXPECT_GT(canvas.CountOtherThan(kGreen, {100, 112, 60, lh - 12}), 0) << "descenders";
 
+  l.caption = "abcdefghijklmnop";
   l.autoSize = true;
   Draw();
   EXPECT_GT(canvas.CountOtherThan(kGreen, {160, 100, 300, lh}), 0) << "auto-sized: drawn whole";

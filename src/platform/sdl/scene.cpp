@@ -72,7 +72,11 @@ void Scene::DrawLabel(const Control& c) {
     box.h = lineHeight * static_cast<int>(lines.size());
   }
   if (!c.transparent) painter_.Fill(box, c.backColor);
-  const SDL_Rect* clip = c.autoSize ? nullptr : &box;
+  // The fallback font stands taller than the one the layout was made for;
+  // its descenders may reach below a one-line box rather than be cut off.
+  SDL_Rect lineBox = box;
+  lineBox.h = std::max(box.h, TTF_FontHeight(font));
+  const SDL_Rect* clip = c.autoSize ? nullptr : &lineBox;
   int y = box.y;
   for (const auto& line : lines) {
     int x = box.x;
