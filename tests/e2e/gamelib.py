@@ -13,6 +13,7 @@ The game's executable and the staged folder come from the environment
 (LESTVOMAT_EXE, LESTVOMAT_GAME_DIR), set by CTest.
 """
 
+import collections
 import ctypes
 import ctypes.util
 import os
@@ -26,6 +27,9 @@ import time
 
 GAME_EXE = os.environ.get("LESTVOMAT_EXE", "")
 GAME_DIR = os.environ.get("LESTVOMAT_GAME_DIR", "")
+BANKC = os.environ.get("LESTVOMAT_BANKC", "")
+SHOTS_DIR = os.environ.get("LESTVOMAT_SHOTS", "")
+DATA_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
 
 
 class WaitTimeout(AssertionError):
@@ -72,6 +76,30 @@ class Image:
         for y in range(y0, y0 + h):
             row = self.rgb[3 * (y * self.width + x0):3 * (y * self.width + x0 + w)]
             n += sum(1 for i in range(0, len(row), 3) if tuple(row[i:i + 3]) != colour)
+        return n
+
+    def region(self, box):
+        """The RGB bytes of box (x, y, w, h), row after row: equal bytes, equal pictures."""
+        x0, y0, w, h = box
+        return b"".join(self.rgb[3 * (y * self.width + x0):3 * (y * self.width + x0 + w)]
+                        for y in range(y0, y0 + h))
+
+    def count(self, test, box=None):
+        """Pixels in box for which test((r, g, b)) holds."""
+        data = self.region(box or (0, 0, self.width, self.height))
+        return sum(1 for i in range(0, len(data), 3) if test(tuple(data[i:i + 3])))
+
+    def text_pixels(self, box, contrast=64):
+        """Pixels in box that stand out from their row's commonest colour by
+        more than `contrast` in some channel: the ink of a text drawn on a
+        plain or vertically shaded field."""
+        x0, y0, w, h = box
+        n = 0
+        for y in range(y0, y0 + h):
+            row = self.region((x0, y, w, 1))
+            pixels = collections.Counter(row[i:i + 3] for i in range(0, len(row), 3))
+            back = pixels.most_common(1)[0][0]
+            n += sum(k for p, k in pixels.items() if max(abs(a - b) for a, b in zip(p, back)) > contrast)
         return n
 
     def save_png(self, path):
@@ -198,14 +226,29 @@ class Display:
     def screenshot(self):
         return Image.from_ppm(self._run(["import", "-window", "root", "-depth", "8", "ppm:-"]).stdout)
 
+    def wait_screen(self, predicate, timeout=30, what="the screen"):
+        """The first screenshot for which predicate(image) holds."""
+        def seen():
+            image = self.screenshot()
+            return image if predicate(image) else None
+        return wait_until(seen, timeout, what=what)
+
+    def _move(self, x, y):
+        # --sync waits for the pointer to move, which a move onto the spot it
+        # is already on never does: xdotool then stalls 15 s.
+        out = self._run(["xdotool", "getmouselocation", "--shell"]).stdout.decode()
+        here = dict(line.split("=", 1) for line in out.split())
+        sync = [] if (here.get("X"), here.get("Y")) == (str(x), str(y)) else ["--sync"]
+        return ["xdotool", "mousemove", *sync, str(x), str(y)]
+
     def click(self, x, y, button=1):
-        self._run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button)])
+        self._run([*self._move(x, y), "click", str(button)])
 
     def press(self, x, y, button=1):
-        self._run(["xdotool", "mousemove", "--sync", str(x), str(y), "mousedown", str(button)])
+        self._run([*self._move(x, y), "mousedown", str(button)])
 
     def release(self, x, y, button=1):
-        self._run(["xdotool", "mousemove", "--sync", str(x), str(y), "mouseup", str(button)])
+        self._run([*self._move(x, y), "mouseup", str(button)])
 
     def key(self, *keys):
         """Keys by X name ("Return", "Escape", "BackSpace") to the focused window."""
@@ -243,6 +286,18 @@ class GameFolder:
     def write(self, name, data):
         with open(self.file(name), "wb") as f:
             f.write(data)
+
+    def read(self, name):
+        with open(self.file(name), "rb") as f:
+            return f.read()
+
+    def use_bank(self, sources):
+        """memory.sys compiled from the question sources in `sources`
+        (a folder under data/ or a path), with LESTVOMAT_BANKC."""
+        if not os.access(BANKC, os.X_OK):
+            raise RuntimeError(f"no bank compiler: LESTVOMAT_BANKC={BANKC!r}")
+        subprocess.run([BANKC, "build", os.path.join(DATA_DIR, sources), "-o", self.file("memory.sys")],
+                       check=True, capture_output=True, timeout=60)
 
 
 class Game:
@@ -299,3 +354,217 @@ class Game:
 
     def signal(self, sig=signal.SIGTERM):
         self.proc.send_signal(sig)
+
+
+def keep(image, name):
+    """Leaves the screenshot of a failing check where a person can look at
+    it; returns the path, for the failure's message."""
+    path = os.path.join(tempfile.gettempdir(), f"lestvomat-e2e-{name}.png")
+    image.save_png(path)
+    return path
+
+
+class ScreenChecks:
+    """For unittest.TestCase: failures that leave their screenshot behind."""
+
+    def check_screen(self, ok, image, shot, message):
+        if not ok:
+            self.fail(f"{message}: {keep(image, shot)}")
+
+    def assert_looks(self, image, looks, shot):
+        """The four answer fields have these looks (see field_look)."""
+        seen = [field_look(image, i) for i in range(4)]
+        self.check_screen(seen == looks, image, shot, f"answer fields {seen}, expected {looks}")
+
+
+def save_shot(image, name):
+    """Keeps a screenshot as NAME.png in the folder LESTVOMAT_SHOTS names, if it
+    names one, for a person to look at (make_screenshots.py sets it)."""
+    if SHOTS_DIR:
+        os.makedirs(SHOTS_DIR, exist_ok=True)
+        image.save_png(os.path.join(SHOTS_DIR, name + ".png"))
+
+
+# ---- The game's screens: where things are and how to tell them apart ----
+
+WHITE, BLACK = (255, 255, 255), (0, 0, 0)
+MENU_ROWS = {"Nova igra": 160, "Seznam najboljših": 232, "Pravila igre": 304,
+             "Nastavitve": 376, "Izhod": 448}  # tops; 800 x 44, the bar at x 190..610
+SUB_TITLE_TOP, MENU_BACK_TOP = 120, 544
+BACKGROUND = (200, 300)  # bare background on the menu and in a game
+ANSWER_SLOTS = ((0, 480), (384, 480), (0, 544), (384, 544))  # A..D, 416 x 44
+HALF, INVERSION, AUDIENCE = (512, 20), (600, 20), (688, 20)  # icons, 72 x 44
+WALK_AWAY = (16, 16)  # 64 x 64
+AUDIENCE_BOARD = (384, 8, 100, 150)
+QUESTION_TEXT = (48, 408, 705, 49)
+
+
+def row_point(top):
+    """Where to click the menu row at `top`."""
+    return 400, top + 22
+
+
+def row_shown(image, top):
+    """A menu row in place at `top`: the white rule from the left edge up to
+    its bar, and a caption on the dark bar."""
+    return (image.pixel(20, top + 22) == WHITE and image.pixel(180, top + 22) == WHITE
+            and image.text_pixels((230, top + 6, 340, 32)) > 80)
+
+
+def row_caption(top):
+    """The middle of the bar of the menu row at `top`, with its caption: the
+    same pixels wherever the row stands."""
+    return 240, top + 4, 320, 36
+
+
+def menu_shown(image):
+    return all(row_shown(image, top) for top in MENU_ROWS.values())
+
+
+def answer_label(slot):
+    """The box of the answer text in slot 0..3 (A..D)."""
+    x, y = ANSWER_SLOTS[slot]
+    return x + 96, y + 13, 273, 25
+
+
+def slot_point(slot):
+    x, y = ANSWER_SLOTS[slot]
+    return x + 200, y + 22
+
+
+def answer_texts(image):
+    """Text pixels of the four answer labels, A..D."""
+    return [image.text_pixels(answer_label(i)) for i in range(4)]
+
+
+def field_look(image, slot):
+    """The look of an answer field by the commonest colour of its label box:
+    "black" (normal), "orange" (chosen), "green" (right), "white" (inverted).
+    Hues, not levels, tell orange and green, so the looks hold under the
+    shade that a message box throws over the game."""
+    data = image.region(answer_label(slot))
+    r, g, b = collections.Counter(data[i:i + 3] for i in range(0, len(data), 3)).most_common(1)[0][0]
+    if min(r, g, b) > 190:
+        return "white"
+    if max(r, g, b) < 40:
+        return "black"
+    if r > 1.6 * g and g > 1.6 * b + 20:
+        return "orange"
+    if g > 2 * r + 20 and g > 2 * b + 20:
+        return "green"
+    return f"#{r:02x}{g:02x}{b:02x}"
+
+
+def ladder_lit(image, number):
+    """The ladder shows question `number` (1..15) as the current one: its row is orange."""
+    r, g, b = image.pixel(640, 72 + 20 * (15 - number) + 8)
+    return r > 190 and 60 < g < 190 and b < 80
+
+
+def question_shown(image):
+    return image.text_pixels(QUESTION_TEXT) > 60
+
+
+GOLD, BUTTON_EDGE = (0xD9, 0xB4, 0x4A), (0x8E, 0xA6, 0xDD)
+
+
+# A modal box drawn in the window: its panel (x, y, w, h), the number of its
+# buttons and whether it has a text field (the name box).
+Box = collections.namedtuple("Box", "rect buttons field")
+
+
+def find_box(image):
+    """The modal box on the screen, or None. A box is a centred panel framed
+    in gold; its first button is framed in gold, the others in light blue."""
+    mid = image.height // 2
+    xs = [x for x in range(image.width) if image.pixel(x, mid) == GOLD]
+    if len(xs) < 2 or xs[-1] - xs[0] < 200:
+        return None
+    left, right = xs[0], xs[-1]
+    ys = [y for y in range(image.height) if image.pixel(left + 10, y) == GOLD]
+    if len(ys) < 2:
+        return None
+    top, bottom = ys[0], ys[-1]
+    # The buttons stand 20 px above the bottom edge and are 32 px high.
+    row = bottom - 35
+    edges, last = 0, None
+    for x in range(left + 3, right - 2):
+        p = image.pixel(x, row)
+        edge = p in (GOLD, BUTTON_EDGE)
+        edges += edge and not last
+        last = edge
+    # The name field is 30 px high, 20 px above the buttons.
+    field = image.pixel(left + 23, bottom - 86) == WHITE
+    return Box((left, top, right - left + 1, bottom - top + 1), edges // 2, field)
+
+
+def wait_box(display, buttons=None, field=None, timeout=30, what="a message box"):
+    """The screenshot and the box once a box of that kind is shown."""
+    def seen(image):
+        box = find_box(image)
+        return box and buttons in (None, box.buttons) and field in (None, box.field)
+    image = display.wait_screen(seen, timeout, what)
+    return image, find_box(image)
+
+
+# ---- The way through the game that most tests take ----
+
+def intro_picture(image):
+    """The game's black window with the monogram on it (X's grey weave around
+    the window is not black)."""
+    return (image.count_not(BLACK, (0, 0, 800, 20)) == 0
+            and image.count_not(BLACK, (184, 29, 426, 403)) > 10000)
+
+
+def to_menu(display):
+    """Ends the intro with a press once its first picture is up and returns
+    the screenshot of the menu after its rows have slid in. (SDL drops a
+    press that comes with the window's focus, so it waits for a picture.)"""
+    display.wait_window("Lestvomat")
+    display.wait_screen(intro_picture, what="the intro's first picture")
+    display.press(*BACKGROUND)
+    try:
+        return display.wait_screen(menu_shown, what="the menu rows in place")
+    finally:
+        display.release(*BACKGROUND)
+
+
+def hold_until(display, predicate, timeout=30, what="condition"):
+    """Holds a mouse button on the background, which hurries the game's
+    waits, until predicate(screenshot) holds; returns that screenshot."""
+    display.press(*BACKGROUND)
+    try:
+        return display.wait_screen(predicate, timeout, what)
+    finally:
+        display.release(*BACKGROUND)
+
+
+def start_game(display):
+    """From the menu to question 1 presented (not yet revealed)."""
+    display.click(*row_point(MENU_ROWS["Nova igra"]))
+    return display.wait_screen(lambda s: ladder_lit(s, 1), 40, "question 1 on the ladder")
+
+
+def reveal(display):
+    return hold_until(display, question_shown, what="the question revealed")
+
+
+def right_slot(image):
+    """The slot of the right answer: in the test bank it is the longest by far."""
+    texts = answer_texts(image)
+    slot = texts.index(max(texts))
+    if sorted(texts)[-2] * 2 > texts[slot]:
+        raise AssertionError(f"no answer stands out as the right one: {texts}")
+    return slot
+
+
+def wait_look(display, slot, look, timeout=30):
+    """The screenshot once answer field `slot` has `look` (see field_look)."""
+    return display.wait_screen(lambda s: field_look(s, slot) == look, timeout,
+                               f"answer {'ABCD'[slot]} {look}")
+
+
+def next_question(display, number):
+    """After a right answer: skips the pause and reveals question `number`."""
+    hold_until(display, lambda s: ladder_lit(s, number), what=f"question {number} on the ladder")
+    return reveal(display)

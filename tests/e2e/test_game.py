@@ -1,0 +1,136 @@
+"""The real game under Xvfb: whole games from the menu to the list of the
+best, on a test bank whose right answers are by far the longest."""
+
+import os
+import struct
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gamelib import (MENU_ROWS, SUB_TITLE_TOP, WALK_AWAY, Display, Game, GameFolder,  # noqa: E402
+                     ScreenChecks, answer_texts, find_box, menu_shown,
+                     next_question, reveal, right_slot, row_caption, save_shot, slot_point,
+                     start_game, to_menu, wait_box, wait_look)
+
+
+def read_list(data):
+    """highscor.dat as (name, seconds, level) rows."""
+    assert len(data) == 204 and data[:4] == b"LHS!", data[:8]
+    rows = []
+    for k in range(10):
+        row = data[4 + 20 * k:24 + 20 * k]
+        name = bytes((b + 32) & 0xFF for b in row[:16]).decode("cp1250")
+        rows.append((name, *struct.unpack("<hh", row[16:])))
+    return rows
+
+
+def write_list(rows):
+    data = b"LHS!"
+    for name, seconds, level in rows:
+        data += bytes(b - 32 for b in name.ljust(16).encode("cp1250")) + struct.pack("<hh", seconds, level)
+    return data
+
+
+NAME = "Žiga Čuš"
+
+
+class WholeGame(ScreenChecks, unittest.TestCase):
+    def test_two_right_answers_then_walking_away_enters_the_list(self):
+        with Display() as x, GameFolder() as folder:
+            folder.use_bank("bank")
+            with Game(x, folder) as game:
+                menu = to_menu(x)
+                started = time.monotonic()
+                start_game(x)
+                shown = time.monotonic()  # question 1 is on: the game clock runs
+                question = reveal(x)
+                save_shot(question, "question")
+                for number in (1, 2):
+                    if number > 1:
+                        question = next_question(x, number)
+                        save_shot(question, f"question-{number}")  # a 23-letter answer
+                    self.assert_looks(question, ["black"] * 4, "question")
+                    slot = right_slot(question)
+                    x.click(*slot_point(slot))
+                    chosen = wait_look(x, slot, "orange")
+                    right = wait_look(x, slot, "green", timeout=30)
+                    looks = ["black"] * 4
+                    self.assert_looks(right, looks[:slot] + ["green"] + looks[slot + 1:], "right")
+                    if number == 1:
+                        save_shot(chosen, "answer-chosen")
+                        save_shot(right, "answer-right")
+
+                # Question 3: walk away with the prize of question 2.
+                question = next_question(x, 3)
+                slot = right_slot(question)
+                x.click(WALK_AWAY[0] + 32, WALK_AWAY[1] + 32)
+                image, _ = wait_box(x, buttons=2, what="the walk-away question (Yes/No)")
+                save_shot(image, "walk-away")
+                self.assert_looks(image, ["black"] * 4, "walk-away")
+                x.key("Return")
+                ended = time.monotonic()
+                image, _ = wait_box(x, buttons=1, field=False, what="the prize box")
+                save_shot(image, "prize")
+                # The right answer is shown in green behind the box.
+                looks = ["black"] * 4
+                self.assert_looks(image, looks[:slot] + ["green"] + looks[slot + 1:], "prize")
+
+                x.key("Return")
+                image, box = wait_box(x, field=True, what="the name box")
+                asked = time.monotonic()
+                save_shot(image, "name-box")
+                bx, by, bw, bh = box.rect
+                entry = (bx + 24, by + bh - 100, bw - 48, 26)  # inside the field's frame
+                self.check_screen(image.text_pixels(entry) < 60, image, "name-box",  # the caret
+                                  "the name field is not empty")
+                x.type(NAME)
+                typed = x.wait_screen(lambda s: s.text_pixels(entry) > 150, 10, "the typed name")
+                save_shot(typed, "name-typed")
+                x.key("Return")
+
+                listed = x.wait_screen(
+                    lambda s: find_box(s) is None and s.region(row_caption(SUB_TITLE_TOP))
+                    == menu.region(row_caption(MENU_ROWS["Seznam najboljših"]))
+                    and s.text_pixels((56, 216, 694, 16)) > 300,
+                    30, "the list of the best")
+                save_shot(listed, "list")
+
+                rows = read_list(folder.read("highscor.dat"))
+                name, seconds, level = rows[0]
+                self.assertEqual((name, level), (NAME.ljust(16), 2), rows)
+                # The clock runs from question 1 to the end of the game,
+                # whole seconds rounded at both ends.
+                self.assertGreaterEqual(seconds, int(ended - shown) - 1, rows[0])
+                self.assertLessEqual(seconds, int(asked - started) + 1, rows[0])
+                self.assertEqual(rows[1:], [("(nihče...)".ljust(16), 0, 0)] * 9)
+                self.assertTrue(game.running())
+
+    def test_wrong_answer_shows_the_right_one_and_a_poor_game_takes_no_place(self):
+        full = write_list([(f"Igralec {k}", 100 + k, 3) for k in range(1, 11)])
+        with Display() as x, GameFolder() as folder:
+            folder.use_bank("bank")
+            folder.write("highscor.dat", full)
+            with Game(x, folder):
+                to_menu(x)
+                start_game(x)
+                question = reveal(x)
+                right = right_slot(question)
+                wrong = answer_texts(question).index(min(answer_texts(question)))
+                x.click(*slot_point(wrong))
+                # The prize box ("Ups!") follows the judgement at the next
+                # tick, so the answers are seen under its shade.
+                image, _ = wait_box(x, buttons=1, field=False, what="the prize box")
+                save_shot(image, "answer-wrong")
+                looks = ["black"] * 4
+                looks[wrong], looks[right] = "orange", "green"
+                self.assert_looks(image, looks, "answer-wrong")
+
+                x.key("Return")
+                x.wait_screen(menu_shown, 30, "the main menu")
+                # No name is asked for: the box would stop the menu from coming.
+                self.assertEqual(folder.read("highscor.dat"), full)
+
+
+if __name__ == "__main__":
+    unittest.main()
