@@ -315,8 +315,9 @@ class Game:
             raise RuntimeError(f"no game executable: LESTVOMAT_EXE={GAME_EXE!r}")
         env = self.display.env
         env.setdefault("SDL_AUDIODRIVER", "dummy")
-        # Third-party libraries (fontconfig, X) keep memory to the end on purpose.
-        env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
+        # Under the sanitizers: libraries below SDL that never free at exit.
+        supp = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
+        env["LSAN_OPTIONS"] = f"{env.get('LSAN_OPTIONS', '')}:suppressions={supp}".lstrip(":")
         env.update(self.extra_env)
         self.proc = subprocess.Popen([GAME_EXE], cwd=self.folder.path, env=env,
                                      stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,

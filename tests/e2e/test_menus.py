@@ -8,8 +8,8 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gamelib import (BACKGROUND, BLACK, MENU_BACK_TOP, MENU_ROWS, SUB_TITLE_TOP,  # noqa: E402
-                     Display, Game, GameFolder, intro_picture, keep, menu_shown, row_caption,
-                     row_point, row_shown, save_shot, to_menu, wait_until)
+                     Display, Game, GameFolder, ScreenChecks, intro_picture, menu_shown,
+                     row_caption, row_point, row_shown, save_shot, to_menu, wait_until)
 
 
 # What each sub-screen shows under its title row.
@@ -40,15 +40,22 @@ STILL_LIST = [(0, 0, 800, 180), (0, 530, 800, 70)]
 STILL_ALL = [(0, 0, 800, 600)]
 
 
-class Menus(unittest.TestCase):
+class Menus(ScreenChecks, unittest.TestCase):
     def test_intro_pictures_then_the_menu_then_the_exit_row_ends_the_game(self):
         with Display() as x, GameFolder() as folder, Game(x, folder) as game:
             x.wait_window("Lestvomat")
-            # The monogram, then the word mark below it.
-            intro = x.wait_screen(lambda s: intro_picture(s)
-                                  and s.count_not(BLACK, (104, 445, 600, 80)) > 2000,
-                                  what="the word mark under the monogram")
-            save_shot(intro, "intro")
+            # The monogram, the word mark below it, then the invitation alone.
+            word_mark, invitation = (104, 445, 600, 80), (200, 232, 400, 150)
+            first = x.wait_screen(intro_picture, what="the monogram")
+            save_shot(first, "intro-monogram")
+            both = x.wait_screen(lambda s: intro_picture(s) and s.count_not(BLACK, word_mark) > 2000,
+                                 what="the word mark under the monogram")
+            save_shot(both, "intro")
+            last = x.wait_screen(lambda s: s.count_not(BLACK, invitation) > 2000
+                                 and s.count_not(BLACK, word_mark) == 0
+                                 and s.count_not(BLACK, (0, 0, 800, 232)) == 0,
+                                 what="the invitation alone, without the monogram and the word mark")
+            save_shot(last, "intro-invitation")
 
             x.press(*BACKGROUND)
             menu = x.wait_screen(menu_shown, what="the menu rows in place")
@@ -57,8 +64,7 @@ class Menus(unittest.TestCase):
             captions = [menu.region(row_caption(top)) for top in MENU_ROWS.values()]
             self.assertEqual(len(set(captions)), 5, "two menu rows look the same")
             # The banner above the rows.
-            if menu.text_pixels((240, 50, 320, 52)) < 500:
-                self.fail(f"no banner: {keep(menu, 'menu')}")
+            self.check_screen(menu.text_pixels((240, 50, 320, 52)) > 500, menu, "menu", "no banner")
 
             x.click(*row_point(MENU_ROWS["Izhod"]))
             self.assertEqual(game.wait_exit(30), 0, game.stderr)
@@ -78,8 +84,7 @@ class Menus(unittest.TestCase):
                 and row_shown(s, MENU_BACK_TOP) and content(s), what=f"the screen of {row!r}")
             save_shot(screen, shot)
             for other, top in MENU_ROWS.items():
-                if row_shown(screen, top):
-                    self.fail(f"{other!r} shown: {keep(screen, shot)}")
+                self.check_screen(not row_shown(screen, top), screen, shot, f"{other!r} shown")
             self.assertNotIn(screen.region(row_caption(MENU_BACK_TOP)), captions)
 
             # The title row belongs to the open screen: a click on it does nothing.
@@ -99,8 +104,8 @@ class Menus(unittest.TestCase):
         while time.monotonic() < deadline:
             now = x.screenshot()
             for box in boxes:
-                if now.region(box) != before.region(box):
-                    self.fail(f"the screen changed in {box}: {keep(now, 'changed')}")
+                self.check_screen(now.region(box) == before.region(box), now, "changed",
+                                  f"the screen changed in {box}")
             time.sleep(0.1)
 
     def test_list_of_the_best(self):

@@ -72,8 +72,11 @@ class Closing(unittest.TestCase):
 
     def test_sigint_during_the_menu(self):
         def close(x, game, w):
-            x.click(400, 300)  # ends the intro
-            wait_until(lambda: x.screenshot().pixel(400, 182) != BLACK, 30, what="the menu")
+            # A held button ends the intro at its next tick (a quick click
+            # can fall between two ticks and go unnoticed).
+            x.press(400, 300)
+            wait_until(lambda: x.screenshot().pixel(400, 182) != BLACK, 60, what="the menu")
+            x.release(400, 300)
             game.signal(signal.SIGINT)
         self.close_and_expect_clean_end(close)
 
