@@ -162,6 +162,10 @@ bool SdlPlatform::ChangeDisplayMode(int width, int height) {
   };
   SDL_DisplayMode desktop{};
   SDL_GetDesktopDisplayMode(display, &desktop);
+  // The desktop already runs at that size: there is nothing to switch, and
+  // the borderless window at 0,0 covers it all. Asking for full screen
+  // anyway makes SDL wait up to 100 ms for the window manager.
+  if (!fullscreen_ && width == desktop.w && height == desktop.h) return runsAt();
   if (fullscreen_ && width == desktop.w && height == desktop.h) {
     // Back to the desktop: leaving full screen restores its mode.
     SDL_SetWindowFullscreen(window_, 0);
