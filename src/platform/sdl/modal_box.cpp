@@ -153,7 +153,7 @@ void ModalBox::Draw(Painter& p) const {
     shown.erase(0, from);
     const int ty = field_.y + (field_.h - TTF_FontHeight(text)) / 2;
     p.Text(text, shown, 0x101010, inside.x, ty, &inside);
-    const int caret = inside.x + p.TextWidth(text, shown) + 1;
+    const int caret = inside.x + p.TextWidth(text, shown) + 2;
     p.Fill({caret, ty + 2, 2, TTF_FontHeight(text) - 4}, 0x15357F);
   }
 
