@@ -33,8 +33,7 @@ FIRST_FRAME_TIMEOUT = 30.0
 # Where the game's window has what (800 x 600, full screen at 0,0).
 NEW_GAME_ROW = (400, 182)
 WINDOW_MIDDLE = (400, 300)
-QUESTION_SHOWN_AFTER = 8.8  # s after the click on "Nova igra"
-QUESTION_REVEALED_AFTER = QUESTION_SHOWN_AFTER + 6.5
+REVEAL_AFTER_QUESTION = 6.5  # s; the question itself comes 8.8 s after "Nova igra"
 
 
 class Xvfb:
@@ -88,6 +87,8 @@ class Program:
                 raise SystemExit("%s: no first frame; stderr:\n%s" % (argv[0], self.stderr.decode(errors="replace")))
             if line.startswith(b"first-frame "):
                 self.first_frame = float(line.split()[1]) - self.t0
+        # CPU spent up to then (10 ms ticks): what a busy machine slows down.
+        self.first_frame_cpu = self.cpu_seconds()
 
     def _line(self, deadline):
         fd = self.proc.stderr.fileno()
@@ -166,6 +167,35 @@ def press(env, x, y, hold=0.15):
     xdotool(env, "mouseup", 1)
 
 
+def brightness(env, points):
+    """r+g+b (0..765) at each (x, y) of the screen."""
+    fx = " ".join("%%[fx:int(255*(p{%d,%d}.r+p{%d,%d}.g+p{%d,%d}.b))]" % ((x, y) * 3) for x, y in points)
+    out = subprocess.run(["import", "-window", "root", "-depth", "8", "-format", fx, "info:"],
+                         env=env, capture_output=True, text=True, check=True).stdout
+    return [int(v) for v in out.split()]
+
+
+def menu_shown(env):
+    # The dark menu rows across the golden ring of the background.
+    a, b, c = brightness(env, [(250, 182), (550, 182), (640, 230)])
+    return a < 60 and b < 60 and c > 100
+
+
+def question_shown(env):
+    # The ladder's black panel over the game's blue background.
+    a, c = brightness(env, [(250, 182), (640, 230)])
+    return c < 30 and a > 200
+
+
+def wait_for(what, check, seconds):
+    end = time.monotonic() + seconds
+    while not check():
+        if time.monotonic() > end:
+            raise SystemExit("the game never showed " + what)
+        time.sleep(0.05)
+    return time.monotonic()
+
+
 def sleep_until(t):
     left = t - time.monotonic()
     if left > 0:
@@ -195,7 +225,7 @@ def startup_runs(args, env, game_argv, bare_argv, folder):
         for _, argv, out in order:
             p = Program(argv, folder, env)
             time.sleep(args.hold)
-            out.append((p.first_frame, p.stop()))
+            out.append((p.first_frame, p.stop(), p.first_frame_cpu))
     return game, bare
 
 
@@ -203,18 +233,20 @@ def cpu_run(args, env, game_argv, folder, shots):
     p = Program(game_argv, folder, env)
     time.sleep(1.0)
     press(env, *WINDOW_MIDDLE)  # ends the intro; the menu slides in
-    time.sleep(3.0)
+    wait_for("the main menu", lambda: menu_shown(env), 40)
+    time.sleep(1.5)  # the slide's last steps
     screenshot(env, shots, "menu")
     t = time.monotonic()
     idle = cpu_share(p, t, t + args.idle_seconds)
     press(env, *NEW_GAME_ROW, hold=0.05)
-    clicked = time.monotonic()
-    shown = clicked + QUESTION_SHOWN_AFTER + 0.5
-    revealed = clicked + QUESTION_REVEALED_AFTER - 0.4
-    waiting = cpu_share(p, shown, revealed)
+    # The question comes 8.8 s after the click and is revealed 6.5 s after
+    # that; the 20 ms timer runs all the while, and nothing else moves.
+    shown = wait_for("the first question", lambda: question_shown(env), 30)
+    start, end = shown + 0.3, shown + REVEAL_AFTER_QUESTION - 0.5
+    waiting = cpu_share(p, start, end)
     screenshot(env, shots, "before-reveal")
     peak = p.stop()
-    return idle, waiting, revealed - shown, peak
+    return idle, waiting, end - start, peak
 
 
 def main():
@@ -256,13 +288,15 @@ def main():
 
     med = lambda xs: statistics.median(xs)
     mib = lambda b: b / (1 << 20)
-    game_ff, bare_ff = med([f for f, _ in game]), med([f for f, _ in bare])
-    game_rss, bare_rss = med([m for _, m in game]), med([m for _, m in bare])
+    game_ff, bare_ff = med([r[0] for r in game]), med([r[0] for r in bare])
+    game_rss, bare_rss = med([r[1] for r in game]), med([r[1] for r in bare])
+    game_cpu, bare_cpu = med([r[2] for r in game]), med([r[2] for r in bare])
     figures = {
         "runs": args.runs,
         "window_manager": args.wm,
         "first_frame_s": {"game": game_ff, "bare": bare_ff, "ratio": game_ff / bare_ff, "target": 1.3,
-                          "game_all": [f for f, _ in game], "bare_all": [f for f, _ in bare]},
+                          "game_all": [r[0] for r in game], "bare_all": [r[0] for r in bare],
+                          "cpu_game": game_cpu, "cpu_bare": bare_cpu},
         "peak_rss_bytes": {"game": game_rss, "bare": bare_rss, "pictures": pictures,
                            "ratio": game_rss / (bare_rss + pictures), "target": 1.5},
     }
@@ -270,8 +304,15 @@ def main():
           % (", window manager " + args.wm if args.wm else ", no window manager", args.runs))
     print("  first frame   game %7.1f ms   bare %7.1f ms   ratio %.2f (target <= 1.30)"
           % (game_ff * 1e3, bare_ff * 1e3, game_ff / bare_ff))
-    print("    game runs: " + " ".join("%.0f" % (f * 1e3) for f, _ in game))
-    print("    bare runs: " + " ".join("%.0f" % (f * 1e3) for f, _ in bare))
+    # Each game run beside the bare run made just before or after it: a
+    # machine whose load drifts during the runs skews this less.
+    paired = med([g[0] / b[0] for g, b in zip(game, bare)])
+    figures["first_frame_s"]["paired_ratio"] = paired
+    print("                median of the %d paired ratios %.2f" % (len(game), paired))
+    print("    game runs: " + " ".join("%.0f" % (r[0] * 1e3) for r in game))
+    print("    bare runs: " + " ".join("%.0f" % (r[0] * 1e3) for r in bare))
+    print("  CPU to the first frame (all threads): game %.0f ms, bare %.0f ms"
+          % (game_cpu * 1e3, bare_cpu * 1e3))
     print("  peak RSS      game %7.1f MiB  bare %7.1f MiB  pictures %.1f MiB (%d decoded)"
           % (mib(game_rss), mib(bare_rss), mib(pictures), picture_count))
     print("                game / (bare + pictures) = %.2f (target <= 1.50)"
