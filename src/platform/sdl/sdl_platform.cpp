@@ -164,7 +164,7 @@ bool SdlPlatform::ChangeDisplayMode(int width, int height) {
   SDL_GetDesktopDisplayMode(display, &desktop);
   // The desktop already runs at that size: there is nothing to switch, and
   // the borderless window at 0,0 covers it all. Asking for full screen
-  // anyway makes SDL wait up to 100 ms for the window manager.
+  // anyway costs a 100 ms wait inside SDL before the window shows.
   if (!fullscreen_ && width == desktop.w && height == desktop.h) return runsAt();
   if (fullscreen_ && width == desktop.w && height == desktop.h) {
     // Back to the desktop: leaving full screen restores its mode.
