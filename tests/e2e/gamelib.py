@@ -257,6 +257,25 @@ class Display:
     def type(self, text):
         self._run(["xdotool", "type", "--delay", "30", text])
 
+    def type_into(self, text, box, retries=3):
+        """Types `text` into a field drawn in `box`, one character at a time,
+        each once the one before it has shown. xdotool types a character
+        that the keymap lacks (č, š, ž) by binding it to a spare key for a
+        moment; a busy program may look the key up after it is unbound and
+        lose the character, which is then typed again."""
+        for ch in text:
+            for _ in range(retries):
+                before = self.screenshot().region(box)
+                self._run(["xdotool", "type", ch])
+                try:
+                    wait_until(lambda: self.screenshot().region(box) != before, 5,
+                               what=f"{ch!r} in the field")
+                    break
+                except WaitTimeout:
+                    continue
+            else:
+                raise WaitTimeout(f"{ch!r} never showed in the field")
+
 
 class GameFolder:
     """A temporary copy of the staged game folder: memory.sys, sounds/ and

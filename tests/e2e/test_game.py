@@ -84,8 +84,8 @@ class WholeGame(ScreenChecks, unittest.TestCase):
                 entry = (bx + 24, by + bh - 100, bw - 48, 26)  # inside the field's frame
                 self.check_screen(image.text_pixels(entry) < 60, image, "name-box",  # the caret
                                   "the name field is not empty")
-                x.type(NAME)
-                typed = x.wait_screen(lambda s: s.text_pixels(entry) > 150, 10, "the typed name")
+                x.type_into(NAME, entry)
+                typed = x.screenshot()
                 save_shot(typed, "name-typed")
                 x.key("Return")
 
