@@ -10,6 +10,9 @@
 
 int main(int, char**) {
   using namespace lestvomat;
+  // A press that also gives the window its focus still counts: it may be
+  // the one that ends the intro.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     sdl::ReportError("Lestvomat", std::string("Cannot open the display: ") + SDL_GetError(),
                      BoxIcon::Stop);
