@@ -335,7 +335,7 @@ class Game:
         env = self.display.env
         env.setdefault("SDL_AUDIODRIVER", "dummy")
         # Under the sanitizers: libraries below SDL that never free at exit.
-        supp = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
+        supp = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "lsan.supp")
         env["LSAN_OPTIONS"] = f"{env.get('LSAN_OPTIONS', '')}:suppressions={supp}".lstrip(":")
         env.update(self.extra_env)
         self.proc = subprocess.Popen([GAME_EXE], cwd=self.folder.path, env=env,

@@ -16,7 +16,7 @@ staged=$(realpath "$3")
 # A game built with the sanitizers: what the system's libraries keep until
 # the end is not the game's leak; any other leak still fails the run.
 here=$(dirname "$(realpath "$0")")
-export LSAN_OPTIONS="suppressions=$here/faults_lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$here/../lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 work=$(mktemp -d)
 xvfb_pid=""
