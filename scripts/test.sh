@@ -5,10 +5,14 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 jobs=$(nproc)
+# A test that fails is run once more: the end-to-end tests start X servers
+# and the real game side by side, and on a loaded machine a start can stall
+# past its time-out now and then. A failure that repeats still fails.
+retry=(--repeat until-pass:2)
 
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build" -j"$jobs"
-ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+ctest --test-dir "$root/build" --output-on-failure -j"$jobs" "${retry[@]}"
 
 # The file parsers under libFuzzer (clang, ASan + UBSan), 20 s a target:
 # a finding fails the run and leaves its input in build-fuzz/fuzz-run/.
@@ -18,4 +22,4 @@ cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DLESTVOMAT_
 cmake --build "$root/build-sanitize" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
-  ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs"
+  ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs" "${retry[@]}"

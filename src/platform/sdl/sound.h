@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 struct Mix_Chunk;
@@ -15,20 +16,27 @@ std::string SoundPath(const std::string& gameName);
 
 class Sound {
  public:
-  // Opens the audio device when SDL's audio is up; without one the game
-  // runs on silently.
+  // SDL2_mixer and the audio device are opened with the first sound, not
+  // here: the mixer's own libraries (synthesizers, decoders) would cost the
+  // start-up before the first frame. Without SDL's audio, a device or the
+  // mixer, the game runs on silently.
   Sound();
   ~Sound();
   Sound(const Sound&) = delete;
   Sound& operator=(const Sound&) = delete;
 
-  bool HasDevice() const { return open_; }
+  // Opens the mixer and the device if that was not tried yet.
+  bool HasDevice();
   // Halts whatever plays and starts `gameName`, looped if asked. Each file is
   // decoded on its first play and kept.
   void Play(const std::string& gameName, bool loop);
 
  private:
-  bool open_ = false;
+  struct Mixer;
+  bool Open();
+
+  bool tried_ = false;
+  std::unique_ptr<Mixer> mixer_;  // null until opened, or when it cannot be
   std::map<std::string, Mix_Chunk*> chunks_;  // nullptr: missing or broken
 };
 
