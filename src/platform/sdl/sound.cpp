@@ -26,9 +26,8 @@ struct Sound::Mixer {
   decltype(&Mix_PlayChannel) PlayChannel = nullptr;
   decltype(&Mix_HaltChannel) HaltChannel = nullptr;
 
-  ~Mixer() {
-    if (library != nullptr) SDL_UnloadObject(library);
-  }
+  // The library stays loaded until the process ends, as a linked one would:
+  // what its own dependencies keep must stay attributable to them.
   template <typename F>
   bool Find(F& f, const char* name) {
     f = reinterpret_cast<F>(SDL_LoadFunction(library, name));
