@@ -40,7 +40,7 @@ class Xvfb:
     def __init__(self, display, wm=None):
         self.display = display or self._free_display()
         self.proc = subprocess.Popen(
-            ["Xvfb", self.display, "-screen", "0", "800x600x24", "-nolisten", "tcp"],
+            ["Xvfb", self.display, "-noreset", "-screen", "0", "800x600x24", "-nolisten", "tcp"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         socket = "/tmp/.X11-unix/X" + self.display.lstrip(":")
         deadline = time.monotonic() + 10

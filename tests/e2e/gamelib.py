@@ -144,8 +144,11 @@ class Display:
             raise RuntimeError("Xvfb and xdotool are needed: install xvfb xdotool x11-utils imagemagick")
         read_fd, write_fd = os.pipe()
         # -retro: the bare root is X's grey weave, so a black screen is the game.
+        # -noreset: otherwise the server resets whenever its last client (a
+        # screenshot, a poll) leaves, and a game connecting during the reset
+        # ends up with its window gone: about one start in twenty under load.
         self._proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-retro", "-screen", "0",
+            ["Xvfb", "-displayfd", str(write_fd), "-retro", "-noreset", "-screen", "0",
              f"{self.width}x{self.height}x24", "-nolisten", "tcp"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
@@ -202,6 +205,12 @@ class Display:
         """The id of the window `title` once it is shown."""
         return wait_until(lambda: (self.viewable(title) or [None])[0], timeout,
                           what=f'the window "{title}"')
+
+    def icon_size(self, wid):
+        """(width, height) of the window's _NET_WM_ICON, or None without one."""
+        out = self._run(["xprop", "-id", str(wid), "-notype", "32c", "_NET_WM_ICON"], check=False)
+        m = re.search(r"=\s*(\d+), (\d+)", out.stdout.decode())
+        return (int(m.group(1)), int(m.group(2))) if m else None
 
     def close_request(self, wid):
         """What a window manager's close button sends: WM_DELETE_WINDOW."""

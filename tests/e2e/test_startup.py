@@ -25,7 +25,7 @@ class StartUp(unittest.TestCase):
         with Display() as x, GameFolder() as folder:
             bare = x.screenshot()  # X's grey weave
             with Game(x, folder) as game:
-                x.wait_window("Lestvomat")
+                window = x.wait_window("Lestvomat")
                 # The window is mapped a moment before its first frame arrives.
                 first = wait_until(lambda: (s := x.screenshot()).rgb != bare.rgb and s, 60,
                                    what="the first frame")
@@ -36,6 +36,8 @@ class StartUp(unittest.TestCase):
                            what="the intro's first picture")
                 self.assertTrue(game.running())
                 self.assertEqual(len(x.viewable("Lestvomat")), 1)
+                # The icon comes with the pictures, after the first frame.
+                self.assertEqual(x.icon_size(window), (32, 32))
 
     def test_bad_bank_ends_with_its_message_and_no_window(self):
         with Display() as x, GameFolder() as folder:

@@ -9,7 +9,6 @@
 #include <future>
 #include <string_view>
 
-#include "platform/sdl/pictures.h"
 #include "platform/sdl/timers.h"
 #include "text/cp1250.h"
 
@@ -65,6 +64,13 @@ void ReportFirstFrame() {
   std::fflush(stderr);
 }
 
+bool ShowsAPicture(const std::vector<Control*>& zOrder) {
+  for (const Control* c : zOrder) {
+    if (c->visible && c->kind == ControlKind::Picture) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void ReportError(const std::string& title, const std::string& text, BoxIcon icon) {
@@ -76,9 +82,10 @@ void ReportError(const std::string& title, const std::string& text, BoxIcon icon
 }
 
 SdlPlatform::SdlPlatform() {
-  // Decoding the pictures takes about as long as making the renderer; on a
-  // second core it then costs the start-up next to nothing.
-  std::future<DecodedPictures> decoding = std::async(std::launch::async, DecodePictures);
+  // Finding the fonts is fontconfig's work and needs no display: it runs
+  // beside the making of the window and the renderer.
+  std::future<std::unique_ptr<Fonts>> finding =
+      std::async(std::launch::async, [] { return std::make_unique<Fonts>(); });
   try {
     window_ = SDL_CreateWindow("Lestvomat", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                kWindowWidth, kWindowHeight,
@@ -94,14 +101,9 @@ SdlPlatform::SdlPlatform() {
     // A display mode larger than the game scales the scene and the mouse with it.
     SDL_RenderSetLogicalSize(renderer_, kWindowWidth, kWindowHeight);
 
-    fonts_ = std::make_unique<Fonts>();
+    fonts_ = finding.get();
     painter_ = std::make_unique<Painter>(renderer_, *fonts_);
     scene_ = std::make_unique<Scene>(*painter_);
-    DecodedPictures pictures = decoding.get();
-    for (const auto& [name, surface] : pictures) {
-      if (name == "Icon") SDL_SetWindowIcon(window_, surface.get());
-    }
-    AddPictures(*scene_, std::move(pictures));
     sound_ = std::make_unique<Sound>();
     // Typing is wanted only in the input box.
     SDL_StopTextInput();
@@ -208,8 +210,25 @@ void SdlPlatform::ShowWindow(int left, int top, int width, int height) {
   DrawFrame();
 }
 
+void SdlPlatform::StartDecodingPictures() {
+  if (picturesStarted_) return;
+  picturesStarted_ = true;
+  decoding_ = std::async(std::launch::async, DecodePictures);
+}
+
+void SdlPlatform::TakePictures() {
+  StartDecodingPictures();
+  if (!decoding_.valid()) return;
+  DecodedPictures pictures = decoding_.get();
+  for (const auto& [name, surface] : pictures) {
+    if (name == "Icon") SDL_SetWindowIcon(window_, surface.get());
+  }
+  AddPictures(*scene_, std::move(pictures));
+}
+
 void SdlPlatform::DrawFrame(const ModalBox* box) {
   if (form_ != nullptr) {
+    if (ShowsAPicture(form_->ZOrder())) TakePictures();
     scene_->Draw(form_->ZOrder());
     shown_ = LookOf(form_->ZOrder());
   } else {
@@ -218,6 +237,9 @@ void SdlPlatform::DrawFrame(const ModalBox* box) {
   if (box != nullptr) box->Draw(*painter_);
   SDL_RenderPresent(renderer_);
   ReportFirstFrame();
+  // The first frame is black and the intro's first picture is 1.2 s away:
+  // decoding the pictures now keeps them from slowing the start-up down.
+  StartDecodingPictures();
 }
 
 void SdlPlatform::RedrawIfChanged() {
@@ -289,6 +311,10 @@ int SdlPlatform::Run() {
 
   // One event, then one due tick, in turn, so neither starves the other.
   while (!closeRequested_) {
+    // The pictures' textures (and the window's icon) as soon as they are decoded.
+    if (decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      TakePictures();
+    }
     timers.Update(SDL_GetTicks64());
     const int timeout = timers.Timeout(SDL_GetTicks64());
     SDL_Event e;

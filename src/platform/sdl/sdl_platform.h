@@ -4,6 +4,7 @@
 // window's handlers, one at a time on one thread.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/modal_box.h"
 #include "platform/sdl/painter.h"
+#include "platform/sdl/pictures.h"
 #include "platform/sdl/scene.h"
 #include "platform/sdl/sound.h"
 
@@ -32,8 +34,8 @@ inline constexpr int kWindowHeight = 600;
 class SdlPlatform final : public Platform {
  public:
   // Needs SDL's video up (audio is optional). Creates the window hidden, so
-  // an error before Form_Load shows it leaves nothing on the screen; decodes
-  // the pictures and finds the fonts. Throws StartupError or FontError.
+  // an error before Form_Load shows it leaves nothing on the screen; finds
+  // the fonts. Throws StartupError or FontError.
   SdlPlatform();
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
@@ -62,6 +64,10 @@ class SdlPlatform final : public Platform {
 
  private:
   void DrawFrame(const ModalBox* box = nullptr);
+  void StartDecodingPictures();
+  // Waits for the pictures if they are still being decoded, makes their
+  // textures and sets the window's icon; once.
+  void TakePictures();
   void RedrawIfChanged();
   void AfterHandler();
   void RunModal(ModalBox& box);
@@ -75,6 +81,10 @@ class SdlPlatform final : public Platform {
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Sound> sound_;
   Form1* form_ = nullptr;
+  // The pictures, decoded on a second thread from the first frame on and
+  // taken by the first frame that shows one, or sooner when they are ready.
+  bool picturesStarted_ = false;
+  std::future<DecodedPictures> decoding_;
 
   std::vector<ControlLook> shown_;  // what the last frame showed
   bool closeRequested_ = false;
