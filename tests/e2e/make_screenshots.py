@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Runs the end-to-end tests with their screenshots kept and copies the
-README's pictures into docs/screenshots/.
+"""Runs the end-to-end tests with their screenshots kept, retakes the
+question and the vote board on the real bank, and copies the README's
+pictures into docs/screenshots/.
 
     python3 tests/e2e/make_screenshots.py [--build DIR] [--shots DIR]
 
@@ -16,8 +17,29 @@ import subprocess
 import sys
 import tempfile
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
 README_PICTURES = ("intro", "menu", "question", "audience", "list")
+
+
+def real_bank_pictures(build, shots):
+    """Retakes "question" and "audience" on the real bank: the tests play on
+    a bank of their own, whose questions no player ever sees."""
+    os.environ["LESTVOMAT_EXE"] = os.path.join(build, "game", "lestvomat")
+    os.environ["LESTVOMAT_GAME_DIR"] = os.path.join(build, "game")
+    sys.path.insert(0, HERE)
+    import gamelib  # reads the two variables above
+
+    with gamelib.Display() as x, gamelib.GameFolder() as folder, gamelib.Game(x, folder):
+        gamelib.to_menu(x)
+        gamelib.start_game(x)
+        gamelib.reveal(x)
+        question = x.wait_screen(lambda s: min(gamelib.answer_texts(s)) > 0, 30, "all four answers")
+        question.save_png(os.path.join(shots, "question.png"))
+        left, top = gamelib.AUDIENCE
+        x.click(left + 36, top + 22)
+        vote = x.wait_screen(lambda s: s.text_pixels((387, 16, 89, 25)) > 100, 40, "the vote")
+        vote.save_png(os.path.join(shots, "audience.png"))
 
 
 def main():
@@ -39,6 +61,7 @@ def main():
             print("make_screenshots: the end-to-end tests failed; docs/screenshots/ is left as it was",
                   file=sys.stderr)
             return 1
+        real_bank_pictures(os.path.abspath(args.build), shots)
         missing = [n for n in README_PICTURES if not os.path.isfile(os.path.join(shots, n + ".png"))]
         if missing:
             print(f"make_screenshots: no screenshot taken for {', '.join(missing)}", file=sys.stderr)
