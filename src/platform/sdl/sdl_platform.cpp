@@ -64,6 +64,10 @@ void ReportFirstFrame() {
   std::fflush(stderr);
 }
 
+// A second thread where one can be had; else the work runs when its
+// result is first wanted.
+constexpr auto kBesideIfPossible = std::launch::async | std::launch::deferred;
+
 bool ShowsAPicture(const std::vector<Control*>& zOrder) {
   for (const Control* c : zOrder) {
     if (c->visible && c->kind == ControlKind::Picture) return true;
@@ -83,9 +87,10 @@ void ReportError(const std::string& title, const std::string& text, BoxIcon icon
 
 SdlPlatform::SdlPlatform() {
   // Finding the fonts is fontconfig's work and needs no display: it runs
-  // beside the making of the window and the renderer.
+  // beside the making of the window and the renderer (or, on a system out
+  // of threads, at get()).
   std::future<std::unique_ptr<Fonts>> finding =
-      std::async(std::launch::async, [] { return std::make_unique<Fonts>(); });
+      std::async(kBesideIfPossible, [] { return std::make_unique<Fonts>(); });
   try {
     window_ = SDL_CreateWindow("Lestvomat", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                kWindowWidth, kWindowHeight,
@@ -213,7 +218,7 @@ void SdlPlatform::ShowWindow(int left, int top, int width, int height) {
 void SdlPlatform::StartDecodingPictures() {
   if (picturesStarted_) return;
   picturesStarted_ = true;
-  decoding_ = std::async(std::launch::async, DecodePictures);
+  decoding_ = std::async(kBesideIfPossible, DecodePictures);
 }
 
 void SdlPlatform::TakePictures() {
