@@ -86,6 +86,9 @@ const PictureCase kPictureCases[] = {
     {"fractional left rounds up", 100.6, 100, 100, 100, true, 100, 110, kBlack},
     {"fractional left rounds up (first column)", 100.6, 100, 100, 100, true, 101, 110, kRed},
     {"fractional top rounds down", 100, 100.4, 100, 100, true, 110, 100, kRed},
+    // A vote bar of 25 votes: 27.5 px standing on the base line 139 1/3.
+    {"fractional box: its bottom edge rounds (last row)", 100, 139 + 1.0 / 3 - 27.5, 100, 27.5, true, 110, 138, kRed},
+    {"fractional box: its bottom edge rounds (below it)", 100, 139 + 1.0 / 3 - 27.5, 100, 27.5, true, 110, 139, kBlack},
     {"hidden control is not drawn", 100, 100, 100, 100, false, 110, 110, kBlack},
 };
 

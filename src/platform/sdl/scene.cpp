@@ -7,7 +7,12 @@
 namespace lestvomat::sdl {
 namespace {
 
-SDL_Rect BoxOf(const Control& c) { return {Px(c.left), Px(c.top), Px(c.width), Px(c.height)}; }
+// Edges round, not sizes: boxes that end on one line (the vote bars on
+// their base line) still end on one pixel row.
+SDL_Rect BoxOf(const Control& c) {
+  const int x = Px(c.left), y = Px(c.top);
+  return {x, y, Px(c.left + c.width) - x, Px(c.top + c.height) - y};
+}
 
 }  // namespace
 
