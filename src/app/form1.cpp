@@ -192,10 +192,16 @@ void Form1::BuildControls() {
   Register(Back1, "Back1");
 
   // Events the game handles; every other event of every control is ignored.
-  for (Control* c : {&Back1, &Back2, &Logo1, &Logo2, &Logo3}) {
-    c->onMouseDown = [this](int) { Form_MouseDown(); };
-    c->onMouseUp = [this](int) { Form_MouseUp(); };
-  }
+  Back1.onMouseDown = [this](int) { Back1_MouseDown(); };
+  Back1.onMouseUp = [this](int) { Back1_MouseUp(); };
+  Back2.onMouseDown = [this](int) { Back2_MouseDown(); };
+  Back2.onMouseUp = [this](int) { Back2_MouseUp(); };
+  Logo1.onMouseDown = [this](int) { Logo1_MouseDown(); };
+  Logo1.onMouseUp = [this](int) { Logo1_MouseUp(); };
+  Logo2.onMouseDown = [this](int) { Logo2_MouseDown(); };
+  Logo2.onMouseUp = [this](int) { Logo2_MouseUp(); };
+  Logo3.onMouseDown = [this](int) { Logo3_MouseDown(); };
+  Logo3.onMouseUp = [this](int) { Logo3_MouseUp(); };
   Menu1.onClick = [this](int) { Menu1_Click(); };
   Menu2.onClick = [this](int) { Menu2_Click(); };
   Menu3.onClick = [this](int) { Menu3_Click(); };
@@ -203,11 +209,11 @@ void Form1::BuildControls() {
   Menu5.onClick = [this](int) { Menu5_Click(); };
   MenuBack.onClick = [this](int) { MenuBack_Click(); };
   Opt1Button.onClick = [this](int) { Opt1Button_Click(); };
-  // The whole answer slot is one click target.
   for (int i = 1; i <= 4; ++i) {
-    for (Control* c : {&AField(i), &AnsLabel(i), &Label2(i), &Kara(i)}) {
-      c->onClick = [this](int index) { AField_Click(index); };
-    }
+    AField(i).onClick = [this](int index) { AField_Click(index); };
+    AnsLabel(i).onClick = [this](int index) { AnsLabel_Click(index); };
+    Label2(i).onClick = [this](int index) { Label2_Click(index); };
+    Kara(i).onClick = [this](int index) { Kara_Click(index); };
   }
   Izhod.onClick = [this](int) { Izhod_Click(); };
   PolYes.onClick = [this](int) { PolYes_Click(); };

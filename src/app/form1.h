@@ -85,6 +85,18 @@ class Form1 {
   void IntroTimer_Timer();
   void Form_MouseDown();
   void Form_MouseUp();
+  // The full-window pictures count as the window: a held button hurries
+  // the game's waits wherever it is pressed.
+  void Back1_MouseDown() { Form_MouseDown(); }
+  void Back1_MouseUp() { Form_MouseUp(); }
+  void Back2_MouseDown() { Form_MouseDown(); }
+  void Back2_MouseUp() { Form_MouseUp(); }
+  void Logo1_MouseDown() { Form_MouseDown(); }
+  void Logo1_MouseUp() { Form_MouseUp(); }
+  void Logo2_MouseDown() { Form_MouseDown(); }
+  void Logo2_MouseUp() { Form_MouseUp(); }
+  void Logo3_MouseDown() { Form_MouseDown(); }
+  void Logo3_MouseUp() { Form_MouseUp(); }
 
   // ---- Main menu and sub-screens (app/menu.cpp, app/settings.cpp). ----
   void ShowMainMenu();
@@ -110,6 +122,10 @@ class Form1 {
   // ---- A game (game/). ----
   void NewGame();
   void AField_Click(int index);
+  // The whole answer slot is one click target.
+  void AnsLabel_Click(int index) { AField_Click(index); }
+  void Label2_Click(int index) { AField_Click(index); }
+  void Kara_Click(int index) { AField_Click(index); }
   void GameTimer_Timer();
   void Izhod_Click();
 

@@ -130,7 +130,9 @@ TEST_F(LifelineTest, TheVoteShowsBarsOnOneBaseLineAfterNineSecondsAndALeanAfterT
     const double votes = form->GllBar(k).height / 1.1;
     total += static_cast<int>(std::lround(votes));
     EXPECT_NEAR(form->GllBar(k).top + form->GllBar(k).height, 139.0 + 1.0 / 3, 1e-9);
-    if (k != form->CorrectAns && k != form->SecondAns) EXPECT_EQ(form->GllBar(k).height, 0);
+    if (k != form->CorrectAns && k != form->SecondAns) {
+      EXPECT_EQ(form->GllBar(k).height, 0);
+    }
   }
   EXPECT_EQ(total, 100);
   EXPECT_EQ(form->GllPer.caption.size(), 12u);
