@@ -242,9 +242,6 @@ void SdlPlatform::DrawFrame(const ModalBox* box) {
   if (box != nullptr) box->Draw(*painter_);
   SDL_RenderPresent(renderer_);
   ReportFirstFrame();
-  // The first frame is black and the intro's first picture is 1.2 s away:
-  // decoding the pictures now keeps them from slowing the start-up down.
-  StartDecodingPictures();
 }
 
 void SdlPlatform::RedrawIfChanged() {
@@ -313,6 +310,13 @@ int SdlPlatform::Run() {
   timers.Add(form.GameTimer, [&form] { form.GameTimer_Timer(); });
   timers.Add(form.EfectHS, [&form] { form.EfectHS_Timer(); });
   timers.Add(form.IntroTimer, [&form] { form.IntroTimer_Timer(); });
+
+  // Form_Load has shown the black first frame and loaded the sound library;
+  // the intro's first picture is 1.2 s away. Decoding now keeps the
+  // pictures off the start-up's path. (Not sooner: LeakSanitizer loses
+  // track of the main thread's TLS when a library is loaded while another
+  // thread runs, and then crashes at exit.)
+  StartDecodingPictures();
 
   // One event, then one due tick, in turn, so neither starves the other.
   while (!closeRequested_) {

@@ -81,7 +81,7 @@ class SdlPlatform final : public Platform {
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Sound> sound_;
   Form1* form_ = nullptr;
-  // The pictures, decoded on a second thread from the first frame on and
+  // The pictures, decoded on a second thread once the window runs and
   // taken by the first frame that shows one, or sooner when they are ready.
   bool picturesStarted_ = false;
   std::future<DecodedPictures> decoding_;
