@@ -243,7 +243,7 @@ void Form1::MouseDown(double x, double y) {
 
 // The release goes to whatever got the press, wherever the pointer is now;
 // a click is a press and a release on the same control.
-void Form1::MouseUp(double x, double y) {
+void Form1::MouseUp(double x, double y, bool leftButton) {
   Control* const target = std::exchange(pressed_, nullptr);
   if (std::exchange(pressedWindow_, false)) {
     Form_MouseUp();
@@ -252,7 +252,7 @@ void Form1::MouseUp(double x, double y) {
   if (target == nullptr || !target->enabled) return;
   if (target->onMouseUp) target->onMouseUp(target->index);
   // The handler may have hidden or disabled it.
-  if (target->onClick && target->enabled && target->visible && HitTest(x, y) == target) {
+  if (leftButton && target->onClick && target->enabled && target->visible && HitTest(x, y) == target) {
     target->onClick(target->index);
   }
 }

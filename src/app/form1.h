@@ -143,9 +143,10 @@ class Form1 {
   // Every picture and label, front to back. Drawing walks it backwards,
   // hit-testing forwards; Opt1Button stands in front of all of them.
   const std::vector<Control*>& ZOrder() const { return zOrder_; }
-  // Mouse events in window coordinates, any button.
+  // Mouse events in window coordinates. Presses and releases count with any
+  // button; a click only with the left one, as on any desktop.
   void MouseDown(double x, double y);
-  void MouseUp(double x, double y);
+  void MouseUp(double x, double y, bool leftButton = true);
   // The front-most visible control under the point, or nullptr.
   Control* HitTest(double x, double y) const;
 

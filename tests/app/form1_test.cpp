@@ -101,6 +101,22 @@ TEST_F(Form1Test, TheReleaseGoesToThePressedControlAndAClickNeedsBothOnIt) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Form1Test, OnlyTheLeftButtonClicksButAnyButtonPressesAndReleases) {
+  form.Menu1.visible = true;
+  Watch(form.Menu1);
+  form.MouseDown(400, 180);
+  form.MouseUp(400, 180, /*leftButton=*/false);
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(ups, 1);
+  EXPECT_EQ(clicks, 0);
+
+  form.Back1.visible = true;  // a held right button hurries the game as well
+  form.MouseDown(20, 20);
+  EXPECT_EQ(form.MouseHeld, True);
+  form.MouseUp(20, 20, /*leftButton=*/false);
+  EXPECT_EQ(form.MouseHeld, False);
+}
+
 TEST_F(Form1Test, ArrayHandlersReceiveTheirIndex) {
   int got = 0;
   for (int i = 1; i <= 4; ++i) {

@@ -22,6 +22,7 @@ struct Type {
 struct Click {
   const char* button;  // by its label
   bool releaseElsewhere = false;
+  Uint8 mouseButton = SDL_BUTTON_LEFT;
 };
 using Step = std::variant<Key, Type, Click>;
 
@@ -39,10 +40,10 @@ SDL_Event Typed(const char* utf8) {
   return e;
 }
 
-SDL_Event Mouse(Uint32 type, int x, int y) {
+SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button) {
   SDL_Event e{};
   e.type = type;
-  e.button.button = SDL_BUTTON_LEFT;
+  e.button.button = button;
   e.button.x = x;
   e.button.y = y;
   return e;
@@ -59,8 +60,8 @@ void Play(ModalBox& box, const std::vector<Step>& steps) {
       }
       ASSERT_NE(b, nullptr) << c->button;
       const int x = b->rect.x + b->rect.w / 2, y = b->rect.y + b->rect.h / 2;
-      box.Handle(Mouse(SDL_MOUSEBUTTONDOWN, x, y));
-      box.Handle(Mouse(SDL_MOUSEBUTTONUP, x, c->releaseElsewhere ? y - 100 : y));
+      box.Handle(Mouse(SDL_MOUSEBUTTONDOWN, x, y, c->mouseButton));
+      box.Handle(Mouse(SDL_MOUSEBUTTONUP, x, c->releaseElsewhere ? y - 100 : y, c->mouseButton));
     }
   }
 }
@@ -86,6 +87,8 @@ TEST(ModalBox, MessageBoxAnswersByKeyAndByClick) {
       {"Yes/No: click Ne", BoxButtons::YesNo, {Click{"Ne"}}, true, BoxAnswer::No},
       {"Yes/No: press Da, let go elsewhere", BoxButtons::YesNo, {Click{"Da", true}}, false,
        BoxAnswer::Yes},
+      {"Yes/No: a right click on Da does nothing", BoxButtons::YesNo,
+       {Click{"Da", false, SDL_BUTTON_RIGHT}}, false, BoxAnswer::Yes},
   };
   for (const Case& c : cases) {
     ModalBox box = ModalBox::Message("Naslov", "Prva vrstica\rDruga vrstica", c.buttons, BoxIcon::Stop);

@@ -200,10 +200,12 @@ bool ModalBox::Handle(const SDL_Event& e) {
       return std::exchange(hover_, hover) != hover;
     }
     case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button != SDL_BUTTON_LEFT) return false;
       pressed_ = ButtonAt(e.button.x, e.button.y);
       hover_ = pressed_;
       return pressed_ >= 0;
     case SDL_MOUSEBUTTONUP: {
+      if (e.button.button != SDL_BUTTON_LEFT) return false;
       const int was = std::exchange(pressed_, -1);
       if (was >= 0 && ButtonAt(e.button.x, e.button.y) == was) Close(buttons_[was].answer);
       return was >= 0;

@@ -337,7 +337,7 @@ int SdlPlatform::Run() {
           form.MouseDown(e.button.x, e.button.y);
           break;
         case SDL_MOUSEBUTTONUP:
-          form.MouseUp(e.button.x, e.button.y);
+          form.MouseUp(e.button.x, e.button.y, e.button.button == SDL_BUTTON_LEFT);
           break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
