@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include <dlfcn.h>
+#include <link.h>
 #include <time.h>
 
 #include <chrono>
@@ -68,6 +70,25 @@ void ReportFirstFrame() {
 // result is first wanted.
 constexpr auto kBesideIfPossible = std::launch::async | std::launch::deferred;
 
+// Under the leak checker only. SDL unloads the GL driver with the renderer,
+// and with it the driver's globals, through which its own blocks are still
+// reachable at exit: they would read as nameless leaks. Pins every library
+// loaded so far, the driver included.
+void KeepLibrariesLoadedForTheLeakChecker() {
+#if defined(__SANITIZE_ADDRESS__)
+  std::vector<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void* out) {
+        if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
+          static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name);
+        }
+        return 0;
+      },
+      &names);
+  for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
 bool ShowsAPicture(const std::vector<Control*>& zOrder) {
   for (const Control* c : zOrder) {
     if (c->visible && c->kind == ControlKind::Picture) return true;
@@ -103,6 +124,7 @@ SdlPlatform::SdlPlatform() {
     if (renderer_ == nullptr) {
       throw StartupError(std::string("Cannot draw in the window: ") + SDL_GetError());
     }
+    KeepLibrariesLoadedForTheLeakChecker();
     // A display mode larger than the game scales the scene and the mouse with it.
     SDL_RenderSetLogicalSize(renderer_, kWindowWidth, kWindowHeight);
 
