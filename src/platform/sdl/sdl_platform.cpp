@@ -245,7 +245,6 @@ void SdlPlatform::StartDecodingPictures() {
 
 void SdlPlatform::TakePictures() {
   StartDecodingPictures();
-  if (!decoding_.valid()) return;
   DecodedPictures pictures = decoding_.get();
   for (const auto& [name, surface] : pictures) {
     if (name == "Icon") SDL_SetWindowIcon(window_, surface.get());
@@ -255,7 +254,7 @@ void SdlPlatform::TakePictures() {
 
 void SdlPlatform::DrawFrame(const ModalBox* box) {
   if (form_ != nullptr) {
-    if (ShowsAPicture(form_->ZOrder())) TakePictures();
+    if (PicturesPending() && ShowsAPicture(form_->ZOrder())) TakePictures();
     scene_->Draw(form_->ZOrder());
     shown_ = LookOf(form_->ZOrder());
   } else {

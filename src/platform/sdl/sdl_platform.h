@@ -65,8 +65,10 @@ class SdlPlatform final : public Platform {
  private:
   void DrawFrame(const ModalBox* box = nullptr);
   void StartDecodingPictures();
+  // Not yet in the scene: not started, or still being decoded.
+  bool PicturesPending() const { return !picturesStarted_ || decoding_.valid(); }
   // Waits for the pictures if they are still being decoded, makes their
-  // textures and sets the window's icon; once.
+  // textures and sets the window's icon. Only while they are pending.
   void TakePictures();
   void RedrawIfChanged();
   void AfterHandler();
