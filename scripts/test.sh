@@ -5,9 +5,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 jobs=$(nproc)
-# A test that fails is run once more: the end-to-end tests start X servers
-# and the real game side by side, and on a loaded machine a start can stall
-# past its time-out now and then. A failure that repeats still fails.
+# A test that fails is run once more, a guard for the end-to-end tests,
+# which start X servers and the real game side by side on a possibly loaded
+# machine. A failure that repeats still fails.
 retry=(--repeat until-pass:2)
 
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -423,9 +423,20 @@ SUB_TITLE_TOP, MENU_BACK_TOP = 120, 544
 BACKGROUND = (200, 300)  # bare background on the menu and in a game
 ANSWER_SLOTS = ((0, 480), (384, 480), (0, 544), (384, 544))  # A..D, 416 x 44
 HALF, INVERSION, AUDIENCE = (512, 20), (600, 20), (688, 20)  # icons, 72 x 44
+PERCENTAGES = (387, 16, 89, 25)  # the vote's figures over the board
 WALK_AWAY = (16, 16)  # 64 x 64
 AUDIENCE_BOARD = (384, 8, 100, 150)
 QUESTION_TEXT = (48, 408, 705, 49)
+
+
+def icon(place):
+    """The box of the lifeline icon at `place`."""
+    return (*place, 72, 44)
+
+
+def icon_point(place):
+    """Where to click the lifeline icon at `place`."""
+    return place[0] + 36, place[1] + 22
 
 
 def row_point(top):

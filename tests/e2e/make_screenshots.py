@@ -36,9 +36,8 @@ def real_bank_pictures(build, shots):
         gamelib.reveal(x)
         question = x.wait_screen(lambda s: min(gamelib.answer_texts(s)) > 0, 30, "all four answers")
         question.save_png(os.path.join(shots, "question.png"))
-        left, top = gamelib.AUDIENCE
-        x.click(left + 36, top + 22)
-        vote = x.wait_screen(lambda s: s.text_pixels((387, 16, 89, 25)) > 100, 40, "the vote")
+        x.click(*gamelib.icon_point(gamelib.AUDIENCE))
+        vote = x.wait_screen(lambda s: s.text_pixels(gamelib.PERCENTAGES) > 100, 40, "the vote")
         vote.save_png(os.path.join(shots, "audience.png"))
 
 

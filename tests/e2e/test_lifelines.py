@@ -7,20 +7,10 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gamelib import (AUDIENCE, AUDIENCE_BOARD, HALF, INVERSION, Display, Game,  # noqa: E402
+from gamelib import (AUDIENCE, AUDIENCE_BOARD, HALF, INVERSION, PERCENTAGES, Display, Game,  # noqa: E402
                      GameFolder, ScreenChecks, WaitTimeout, answer_texts, field_look, find_box, hold_until,
-                     ladder_lit, next_question, reveal, right_slot, save_shot, slot_point,
-                     start_game, to_menu, wait_box, wait_look)
-
-PERCENTAGES = (387, 16, 89, 25)
-
-
-def icon(place):
-    return (*place, 72, 44)
-
-
-def icon_point(place):
-    return place[0] + 36, place[1] + 22
+                     icon, icon_point, ladder_lit, next_question, reveal, right_slot, save_shot,
+                     slot_point, start_game, to_menu, wait_box, wait_look)
 
 
 def bar_heights(image):

@@ -8,7 +8,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gamelib import Display, Game, GameFolder, wait_until  # noqa: E402
+from gamelib import Display, Game, GameFolder, to_menu, wait_until  # noqa: E402
 
 BLACK = (0, 0, 0)
 
@@ -74,11 +74,7 @@ class Closing(unittest.TestCase):
 
     def test_sigint_during_the_menu(self):
         def close(x, game, w):
-            # A held button ends the intro at its next tick (a quick click
-            # can fall between two ticks and go unnoticed).
-            x.press(400, 300)
-            wait_until(lambda: x.screenshot().pixel(400, 182) != BLACK, 60, what="the menu")
-            x.release(400, 300)
+            to_menu(x)
             game.signal(signal.SIGINT)
         self.close_and_expect_clean_end(close)
 
