@@ -26,6 +26,39 @@ inline constexpr Flag False = 0;
 inline constexpr std::int16_t kPlayOnce = 0;
 inline constexpr std::int16_t kPlayLoop = 8;
 
+// The values of Phase, the state of the game sequencer (GameTimer_Timer).
+inline constexpr std::int16_t kPhaseNoGame = 0;    // none since the program began
+inline constexpr std::int16_t kPhaseNewGame = 1;   // the menu is about to slide away
+inline constexpr std::int16_t kPhaseOpening = 2;   // the backgrounds change until question 1
+inline constexpr std::int16_t kPhaseQuestion = 3;  // presented; once revealed, waits for a click
+// An answer chosen, A to D: the suspense runs.
+inline constexpr std::int16_t kPhaseChosenA = 4;
+inline constexpr std::int16_t kPhaseChosenB = 5;
+inline constexpr std::int16_t kPhaseChosenC = 6;
+inline constexpr std::int16_t kPhaseChosenD = 7;
+// A right answer: the pause before the next question or the win.
+inline constexpr std::int16_t kPhaseRight = 8;
+// The prize message and the game end; it stays until the next new game.
+inline constexpr std::int16_t kPhaseGameOver = 9;
+// A lifeline has done its work: after a pause, control goes back to the player.
+inline constexpr std::int16_t kPhaseLifelineDone = 10;
+// The people vote; their bars show after a pause.
+inline constexpr std::int16_t kPhaseVoting = 11;
+
+// The suspense phase of answer 1..4, and back.
+constexpr std::int16_t ChosenPhase(int answer) {
+  return static_cast<std::int16_t>(kPhaseChosenA + answer - 1);
+}
+constexpr int ChosenAnswer(std::int16_t phase) { return phase - kPhaseChosenA + 1; }
+static_assert(ChosenPhase(4) == kPhaseChosenD && ChosenAnswer(kPhaseChosenD) == 4);
+
+// The values of CurrentScreen: the open sub-screen of the menu, numbered
+// as its menu row.
+inline constexpr std::int16_t kScreenNone = 0;  // the main menu, the intro or a game
+inline constexpr std::int16_t kScreenHighScores = 2;
+inline constexpr std::int16_t kScreenRules = 3;
+inline constexpr std::int16_t kScreenSettings = 4;
+
 class Form1 {
  public:
   // `folder` is the game folder (the working directory): memory.sys,
@@ -56,7 +89,7 @@ class Form1 {
   double PhaseStart = 0;
   Flag MouseHeld = False;
   std::int16_t SavedMenuTop = 0;
-  std::int16_t CurrentScreen = 0;
+  std::int16_t CurrentScreen = kScreenNone;
   Flag SoundOn = False;
   std::string QuestionText;
   std::array<std::string, 5> AnswerText;  // 1..4
@@ -70,7 +103,7 @@ class Form1 {
   std::array<std::int32_t, 16> LevelOffset{};  // 1..15
   std::int16_t CorrectAns = 0;
   std::int16_t SecondAns = 0;
-  std::int16_t Phase = 0;
+  std::int16_t Phase = kPhaseNoGame;
   std::int32_t GameStartTime = 0;
   std::int16_t OldScreenWidth = 0;
   std::int16_t OldScreenHeight = 0;

@@ -12,10 +12,10 @@ constexpr double kSlideAcceleration = 2.0 / 3.0;
 }  // namespace
 
 void Form1::ShowMainMenu() {
-  if (CurrentScreen <= 0) {
+  if (CurrentScreen <= kScreenNone) {
     PlayWav("sounds\\groove.wav", kPlayLoop);
   } else {
-    CurrentScreen = 0;  // back from a sub-screen: the music plays on
+    CurrentScreen = kScreenNone;  // back from a sub-screen: the music plays on
   }
   for (Control* row : {&MenuTitle, &Menu1, &Menu2, &Menu3, &Menu4, &Menu5}) row->visible = true;
   Menu1.left = Menu3.left = Menu5.left = -800;
@@ -72,7 +72,7 @@ bool Form1::OpenSubScreen(Control& row, std::int16_t screen) {
 void Form1::Menu1_Click() { NewGame(); }
 
 void Form1::Menu3_Click() {
-  if (OpenSubScreen(Menu3, 3)) Instructions.visible = true;
+  if (OpenSubScreen(Menu3, kScreenRules)) Instructions.visible = true;
 }
 
 void Form1::Menu5_Click() {
@@ -82,17 +82,17 @@ void Form1::Menu5_Click() {
 
 void Form1::MenuBack_Click() {
   switch (CurrentScreen) {
-    case 2:
+    case kScreenHighScores:
       Menu2.top = SavedMenuTop;
       EfectHS.enabled = false;
       for (Control& row : High) row.visible = false;
       BlankOptions.visible = false;
       break;
-    case 3:
+    case kScreenRules:
       Menu3.top = SavedMenuTop;
       Instructions.visible = false;
       break;
-    case 4:
+    case kScreenSettings:
       Menu4.top = SavedMenuTop;
       BlankOptions.visible = false;
       Opt1Label.visible = false;

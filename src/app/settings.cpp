@@ -3,7 +3,7 @@
 namespace lestvomat {
 
 void Form1::Menu4_Click() {
-  if (!OpenSubScreen(Menu4, 4)) return;
+  if (!OpenSubScreen(Menu4, kScreenSettings)) return;
   BlankOptions.visible = true;
   Opt1Label.visible = true;
   Opt1Button.caption = SoundOn ? "Vklopljen" : "Izklopljen";

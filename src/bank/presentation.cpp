@@ -37,7 +37,7 @@ void Form1::NewQue() {
   InvYes.enabled = false;
   PolYes.enabled = false;
   GllYes.enabled = false;
-  Phase = 3;
+  Phase = kPhaseQuestion;
   GameTimer.enabled = true;
 }
 

@@ -21,7 +21,7 @@ void Form1::AField_Click(int index) {
   AnsLabel(index).foreColor = kBlack;
   Label2(index).foreColor = kWhite;
   Kara(index).picture = KaraWhite.picture;
-  Phase = static_cast<std::int16_t>(index + 3);
+  Phase = ChosenPhase(index);
   GameTimer.enabled = true;
 }
 
@@ -41,7 +41,7 @@ void Form1::Izhod_Click() {
   AField(CorrectAns).picture = AnsCorrect.picture;
   --QuestionNo;  // the prize of the last question answered
   MouseHeld = False;
-  Phase = 9;
+  Phase = kPhaseGameOver;
   GameTimer.enabled = true;
 }
 

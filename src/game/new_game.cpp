@@ -9,7 +9,7 @@ void Form1::NewGame() {
   // Stamped here too, so the opening keeps its timetable with sound off.
   PhaseStart = platform_.Clock();
   PlayWav("sounds\\newgame.wav", kPlayOnce);
-  Phase = 1;
+  Phase = kPhaseNewGame;
   GameTimer.enabled = true;
 }
 
@@ -32,6 +32,6 @@ bool Form1::InversionInForce() const { return InversionAvailable && !InvYes.visi
 
 // Once an answer is chosen it stands: lifelines and walking away wait for
 // the next question.
-bool Form1::AnswerChosen() const { return Phase >= 4 && Phase <= 9; }
+bool Form1::AnswerChosen() const { return Phase >= kPhaseChosenA && Phase <= kPhaseGameOver; }
 
 }  // namespace lestvomat

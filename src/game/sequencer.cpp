@@ -10,14 +10,14 @@ namespace lestvomat {
 // the timer is off whenever the game waits for the player.
 void Form1::GameTimer_Timer() {
   switch (Phase) {
-    case 1:  // a new game: the menu slides away
+    case kPhaseNewGame:  // a new game: the menu slides away
       if (SoundElapsed(0.7)) {
-        Phase = 2;
+        Phase = kPhaseOpening;
         HideMainMenu();
       }
       break;
 
-    case 2:  // the opening, in four independent steps
+    case kPhaseOpening:  // the opening, in four independent steps
       if (SoundElapsed(2.8) && MenuTitle.visible) MenuTitle.visible = false;
       if (SoundElapsed(4.5) && Back1.visible) Back1.visible = false;
       if (SoundElapsed(6.2) && !Back2.visible) Back2.visible = true;
@@ -28,7 +28,7 @@ void Form1::GameTimer_Timer() {
       }
       break;
 
-    case 3:  // a question presented, not yet shown
+    case kPhaseQuestion:  // a question presented, not yet shown
       if (SoundElapsed(6.5) || MouseHeld) {
         RevealQuestion();
         GameTimer.enabled = false;
@@ -39,17 +39,17 @@ void Form1::GameTimer_Timer() {
       }
       break;
 
-    case 4:
-    case 5:
-    case 6:
-    case 7:  // the suspense grows with the question
-      if (SoundElapsed(0.4 * QuestionNo)) JudgeAnswer(Phase - 3);
+    case kPhaseChosenA:
+    case kPhaseChosenB:
+    case kPhaseChosenC:
+    case kPhaseChosenD:  // the suspense grows with the question
+      if (SoundElapsed(0.4 * QuestionNo)) JudgeAnswer(ChosenAnswer(Phase));
       break;
 
-    case 8:  // a right answer; on to the next question or the top prize
+    case kPhaseRight:  // a right answer; on to the next question or the top prize
       if (SoundElapsed(5.3) || MouseHeld) {
         if (QuestionNo == kTopLevel) {
-          Phase = 9;
+          Phase = kPhaseGameOver;
         } else {
           GameTimer.enabled = false;
           NewQue();
@@ -57,7 +57,7 @@ void Form1::GameTimer_Timer() {
       }
       break;
 
-    case 9: {  // the game is over
+    case kPhaseGameOver: {  // the game is over
       GameTimer.enabled = false;
       const PrizeMessage prize = PrizeMessageFor(QuestionNo);
       platform_.MessageBox(prize.title, prize.text, BoxButtons::Ok, BoxIcon::None);
@@ -65,7 +65,7 @@ void Form1::GameTimer_Timer() {
       break;
     }
 
-    case 10:  // a lifeline has done its work; control goes back to the player
+    case kPhaseLifelineDone:  // a lifeline has done its work; control goes back to the player
       if (SoundElapsed(1.7)) {
         Izhod.enabled = true;
         PolYes.enabled = true;
@@ -77,12 +77,12 @@ void Form1::GameTimer_Timer() {
       }
       break;
 
-    case 11:  // the people have voted
+    case kPhaseVoting:  // the people have voted
       if (SoundElapsed(9.4)) {
         for (int k = 1; k <= 4; ++k) GllBar(k).visible = true;
         GllPer.visible = true;
         PhaseStart = platform_.Clock();
-        Phase = 10;
+        Phase = kPhaseLifelineDone;
         if (InversionInForce()) {
           platform_.MessageBox("POZOR!",
                                "Ljudstvo je glasovalo za pravilni odgovor,\rVi pa izberite napačnega!"_w,
@@ -116,12 +116,12 @@ void Form1::JudgeAnswer(int chosen) {
     if (HalfAvailable && !PolYes.visible) HalfAvailable = False;
     if (AudienceAvailable && !GllYes.visible) AudienceAvailable = False;
     if (InversionAvailable && !InvYes.visible) InversionAvailable = False;
-    Phase = 8;
+    Phase = kPhaseRight;
   } else {
     PlayWav("sounds\\wrong.wav", kPlayOnce);
     AField(CorrectAns).picture = AnsCorrect.picture;
     QuestionNo = static_cast<std::int16_t>(SafeLevelBelow(QuestionNo));
-    Phase = 9;
+    Phase = kPhaseGameOver;
   }
 }
 

@@ -31,7 +31,7 @@ void Form1::GllYes_Click() {
     GllBar(k).height = kBarPixelsPerVote * votes[k];
     GllBar(k).top = kBarBase - GllBar(k).height;
   }
-  Phase = 11;
+  Phase = kPhaseVoting;
   GameTimer.enabled = true;
 }
 

@@ -16,7 +16,7 @@ void Form1::PolYes_Click() {
     Kara(i).visible = false;
     AField(i).picture = AnsNormal.picture;
   }
-  Phase = 10;
+  Phase = kPhaseLifelineDone;
   GameTimer.enabled = true;
 }
 

@@ -14,7 +14,7 @@ void Form1::InvYes_Click() {
     if (AnsLabel(i).visible) AField(i).picture = AnsInvert.picture;
     AnsLabel(i).foreColor = kBlack;
   }
-  Phase = 10;
+  Phase = kPhaseLifelineDone;
   GameTimer.enabled = true;
 }
 

@@ -5,7 +5,7 @@
 namespace lestvomat {
 
 void Form1::Menu2_Click() {
-  if (!OpenSubScreen(Menu2, 2)) return;
+  if (!OpenSubScreen(Menu2, kScreenHighScores)) return;
   BlankOptions.visible = true;
   // Read anew each time, so a fresh entry shows at once.
   const HighScoreList list = ReadHighScores(folder_ / "highscor.dat");

@@ -72,9 +72,9 @@ struct SubScreen {
 
 TEST_F(MenuTest, EverySubScreenOpensOnceAndLeavesTheRowsWhereTheyWere) {
   const SubScreen screens[] = {
-      {&Form1::Menu2, 2, {&Form1::BlankOptions}},
-      {&Form1::Menu3, 3, {&Form1::Instructions}},
-      {&Form1::Menu4, 4, {&Form1::BlankOptions, &Form1::Opt1Label, &Form1::Opt1Button}},
+      {&Form1::Menu2, kScreenHighScores, {&Form1::BlankOptions}},
+      {&Form1::Menu3, kScreenRules, {&Form1::Instructions}},
+      {&Form1::Menu4, kScreenSettings, {&Form1::BlankOptions, &Form1::Opt1Label, &Form1::Opt1Button}},
   };
   const std::vector<double> tops = Tops();
   for (const SubScreen& s : screens) {
@@ -98,7 +98,7 @@ TEST_F(MenuTest, EverySubScreenOpensOnceAndLeavesTheRowsWhereTheyWere) {
 
     const std::size_t sounds = fake.sounds.size();
     Click(form, form.MenuBack);
-    EXPECT_EQ(form.CurrentScreen, 0);
+    EXPECT_EQ(form.CurrentScreen, kScreenNone);
     EXPECT_EQ(Tops(), tops);
     EXPECT_FALSE(form.MenuBack.visible);
     for (auto part : s.content) EXPECT_FALSE((form.*part).visible) << (form.*part).name;

@@ -177,7 +177,7 @@ TEST_P(ListFaults, TheGameRunsWithoutItsListAndTheGameEndSaysSo) {
   form->IntroTimer_Timer();
   form->MouseUp(400, 300);
   Click(*form, form->Menu2);
-  ASSERT_EQ(form->CurrentScreen, 2);
+  ASSERT_EQ(form->CurrentScreen, kScreenHighScores);
   for (int k = 1; k <= 10; ++k) {
     EXPECT_EQ(form->High(k).caption, FormatHighScoreRow(k, c.startList[k - 1])) << "row " << k;
   }
@@ -205,7 +205,7 @@ TEST_P(ListFaults, TheGameRunsWithoutItsListAndTheGameEndSaysSo) {
             "Napaka!|Seznama najboljših ni bilo mogoče shraniti."_w);
   EXPECT_EQ(fake.boxes[fake.boxes.size() - 2].title, "Čestitamo!"_w) << "the name was asked";
   EXPECT_FALSE(form->GameTimer.enabled);
-  EXPECT_EQ(form->CurrentScreen, 0);
+  EXPECT_EQ(form->CurrentScreen, kScreenNone);
   EXPECT_EQ(form->Menu1.left, 0);
   EXPECT_TRUE(form->Menu1.visible);
 

@@ -36,7 +36,7 @@ TEST_F(GameEndTest, TheNameBoxAsksUntilANameOfAtMostSixteenCharactersComes) {
   EXPECT_EQ(list[0].Name, sixteen) << "kept exactly, spaces and all";
   EXPECT_EQ(list[0].Level, 1);
   EXPECT_EQ(list[1].Name, DefaultHighScoreName);
-  EXPECT_EQ(form->CurrentScreen, 2);
+  EXPECT_EQ(form->CurrentScreen, kScreenHighScores);
   EXPECT_EQ(form->High(1).caption, FormatHighScoreRow(1, list[0]));
 }
 
@@ -47,7 +47,7 @@ TEST_F(GameEndTest, AGameWithoutAPlaceReturnsToTheMenuWithoutABox) {
   RunUntilWaiting();
   EXPECT_EQ(BoxesSince(boxes), std::vector<std::string>{"Ups!|Domov ste odšli praznih rok!"_w});
   EXPECT_EQ(List(), DefaultHighScores());
-  EXPECT_EQ(form->CurrentScreen, 0);
+  EXPECT_EQ(form->CurrentScreen, kScreenNone);
   EXPECT_EQ(form->Menu1.left, 0);
   EXPECT_TRUE(form->MenuTitle.visible && form->Back1.visible);
   EXPECT_EQ(fake.LastSound(), "sounds\\groove.wav");
@@ -69,7 +69,7 @@ TEST_F(GameEndTest, AListThatCannotBeWrittenIsReportedAndTheOldOneStays) {
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back(), "Napaka!|Seznama najboljših ni bilo mogoče shraniti."_w);
   EXPECT_TRUE(std::filesystem::is_directory(folder / "highscor.dat"));
-  EXPECT_EQ(form->CurrentScreen, 0);
+  EXPECT_EQ(form->CurrentScreen, kScreenNone);
   EXPECT_EQ(form->Menu1.left, 0);
 }
 

@@ -26,7 +26,7 @@ TEST_F(GameTest, AGameWonToTheTopTakesPlaceOne) {
   EXPECT_EQ(fake.boxes[boxes + 1].title, "Čestitamo!"_w);
   EXPECT_EQ(form->QuestionNo, 15);
   EXPECT_EQ(List()[0], (HighScoreEntry{"Tester          ", List()[0].Seconds, 15}));
-  EXPECT_EQ(form->CurrentScreen, 2);  // the list follows an entry
+  EXPECT_EQ(form->CurrentScreen, kScreenHighScores);  // the list follows an entry
   EXPECT_FALSE(form->Back2.visible || form->QField.visible || form->Label1(15).visible);
   EXPECT_TRUE(form->Back1.visible && form->High(1).visible);
 }
@@ -68,7 +68,7 @@ TEST_F(GameTest, AWrongAnswerShowsTheRightOneGreenAndKeepsTheChoiceOrange) {
   form->GameTimer_Timer();
   EXPECT_EQ(form->AField(form->CorrectAns).picture, "AnsCorrect");
   EXPECT_EQ(form->AField(chosen).picture, "AnsWait");
-  EXPECT_EQ(form->Phase, 9);
+  EXPECT_EQ(form->Phase, kPhaseGameOver);
 }
 
 class WalkAway : public testing::GameScene, public ::testing::WithParamInterface<Ending> {};
@@ -107,14 +107,14 @@ TEST_F(GameTest, WalkingAwayIsRefusedAtQuestionsSixAndElevenAndNoMeansNo) {
     EXPECT_EQ(fake.boxes[boxes].title, "Oprostite...");
     EXPECT_EQ(fake.boxes[boxes].text,
               "Na " + std::to_string(n) + ". vprašanje boste pa že odgovorili!"_w);
-    EXPECT_EQ(form->Phase, 3);
+    EXPECT_EQ(form->Phase, kPhaseQuestion);
     EXPECT_EQ(form->QuestionNo, n);
   }
   Choose(form->CorrectAns);
   RunUntilWaiting();
   fake.answers.push_back(BoxAnswer::No);
   Click(*form, form->Izhod);
-  EXPECT_EQ(form->Phase, 3);
+  EXPECT_EQ(form->Phase, kPhaseQuestion);
   EXPECT_EQ(form->QuestionNo, 12);
   EXPECT_FALSE(form->GameTimer.enabled);
 }
@@ -133,10 +133,10 @@ TEST_F(GameTest, TheSuspenseLastsFourTenthsOfASecondPerQuestion) {
     const double chosenAt = fake.now;
     fake.now = chosenAt + 0.4 * n - 0.01;
     form->GameTimer_Timer();
-    EXPECT_EQ(form->Phase, 3 + form->CorrectAns) << "question " << n;
+    EXPECT_EQ(form->Phase, ChosenPhase(form->CorrectAns)) << "question " << n;
     fake.now = chosenAt + 0.4 * n + 1e-6;
     form->GameTimer_Timer();
-    EXPECT_EQ(form->Phase, 8) << "question " << n;
+    EXPECT_EQ(form->Phase, kPhaseRight) << "question " << n;
     if (n < 15) RunUntilWaiting();
   }
 }
@@ -148,10 +148,10 @@ TEST_F(GameTest, HoldingTheMouseSkipsTheWaitsBeforeARevealAndAfterARightAnswerOn
   EXPECT_EQ(form->MouseHeld, True);
   fake.Advance(0.2);
   form->GameTimer_Timer();
-  EXPECT_EQ(form->Phase, 3 + form->CorrectAns) << "the suspense is never shortened";
+  EXPECT_EQ(form->Phase, ChosenPhase(form->CorrectAns)) << "the suspense is never shortened";
   fake.Advance(0.21);
   form->GameTimer_Timer();
-  EXPECT_EQ(form->Phase, 8);
+  EXPECT_EQ(form->Phase, kPhaseRight);
   EXPECT_EQ(form->MouseHeld, False);  // the judgement lets go
 
   form->MouseDown(200, 300);
@@ -178,7 +178,7 @@ TEST_F(GameTest, OnceAnAnswerIsChosenItStandsUntilTheNextQuestion) {
   Choose(form->CorrectAns);
   EXPECT_EQ(fake.boxes.size(), boxes);
   EXPECT_EQ(fake.sounds.size(), sounds);
-  EXPECT_EQ(form->Phase, 3 + chosen);
+  EXPECT_EQ(form->Phase, ChosenPhase(chosen));
   EXPECT_TRUE(form->PolYes.visible && form->GllYes.visible && form->InvYes.visible);
   EXPECT_EQ(form->QuestionNo, 4);
   RunUntilWaiting();

@@ -18,11 +18,11 @@ TEST_F(QuestionTest, TheOpeningFollowsItsTimetableWithSoundOff) {
     fake.now = start + t;
     form->GameTimer_Timer();
   };
-  EXPECT_EQ(form->Phase, 1);
+  EXPECT_EQ(form->Phase, kPhaseNewGame);
   at(0.68);
-  EXPECT_EQ(form->Phase, 1);
+  EXPECT_EQ(form->Phase, kPhaseNewGame);
   at(0.7 + 1e-6);
-  EXPECT_EQ(form->Phase, 2);
+  EXPECT_EQ(form->Phase, kPhaseOpening);
   EXPECT_EQ(form->Menu1.left, 800);
   at(2.8 + 1e-6);
   EXPECT_FALSE(form->MenuTitle.visible);
@@ -35,7 +35,7 @@ TEST_F(QuestionTest, TheOpeningFollowsItsTimetableWithSoundOff) {
   EXPECT_EQ(form->QuestionNo, 0);
   at(8.8 + 1e-6);
   EXPECT_EQ(form->QuestionNo, 1);
-  EXPECT_EQ(form->Phase, 3);
+  EXPECT_EQ(form->Phase, kPhaseQuestion);
   EXPECT_EQ(form->GameStartTime, static_cast<int>(std::nearbyint(fake.now)));
   EXPECT_TRUE(fake.sounds.size() == 2) << "only the intro and the menu music";
 }

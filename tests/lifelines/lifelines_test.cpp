@@ -31,11 +31,11 @@ TEST_F(LifelineTest, TheHalfKeepsTheRightAnswerAndTheRecordsSecondWhateverTheShu
       EXPECT_EQ(form->AField(i).picture, "AnsNormal");
     }
     EXPECT_TRUE(form->PolNo.visible);
-    EXPECT_EQ(form->Phase, 10);
+    EXPECT_EQ(form->Phase, kPhaseLifelineDone);
     RunUntilWaiting();
     EXPECT_EQ(fake.LastSound(), "sounds\\while.wav");
     Choose(Wrong() == second ? Wrong() % 4 + 1 : Wrong());  // a removed one: nothing happens
-    EXPECT_EQ(form->Phase, 10);
+    EXPECT_EQ(form->Phase, kPhaseLifelineDone);
     fake.Advance(1);  // the next game's shuffle draws from another clock
     Choose(second);
     RunUntilWaiting();
@@ -46,7 +46,7 @@ TEST_F(LifelineTest, InversionThenHalfAndHalfThenInversionGiveTheirLooks) {
   ReachQuestion(1);
   Click(*form, form->InvYes);
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(form->AField(i).picture, "AnsInvert");
-  EXPECT_EQ(form->Phase, 10);
+  EXPECT_EQ(form->Phase, kPhaseLifelineDone);
   fake.Advance(1.0 + 1e-6);  // the inversion gives control back after 1 s
   form->GameTimer_Timer();
   EXPECT_FALSE(form->GameTimer.enabled);
@@ -93,7 +93,7 @@ TEST_F(LifelineTest, UnderTheInversionAWrongChoiceClimbsAndTheRightOneLoses) {
   EXPECT_EQ(BoxesSince(boxes),
             std::vector<std::string>{
                 "Ste prepričani?|Ste izbrali NAPAČNI odgovor?\r(uporabili ste zasilni izhod Inverzijo)"_w});
-  EXPECT_EQ(form->Phase, 10) << "No leaves the question open";
+  EXPECT_EQ(form->Phase, kPhaseLifelineDone) << "No leaves the question open";
   const int chosen = Wrong();
   Choose(chosen);  // Yes
   RunUntilWaiting();
@@ -143,7 +143,7 @@ TEST_F(LifelineTest, TheVoteShowsBarsOnOneBaseLineAfterNineSecondsAndALeanAfterT
   fake.Advance(0.02);
   form->GameTimer_Timer();
   EXPECT_TRUE(form->GllPer.visible && form->GllBar(4).visible);
-  EXPECT_EQ(form->Phase, 10);
+  EXPECT_EQ(form->Phase, kPhaseLifelineDone);
   RunUntilWaiting();
   EXPECT_TRUE(form->Izhod.enabled && form->AField(1).enabled && form->Kara(4).enabled);
   EXPECT_TRUE(form->GllBoard.visible) << "the board stays until the next question";

@@ -161,10 +161,10 @@ class Soak : public ::testing::Test {
   // the soak, so in phase 10 the looping music marks control handed back.
   bool StepPending() const {
     switch (form->Phase) {
-      case 3: return !form->Question.visible;     // the reveal
-      case 9: return form->Izhod.visible;         // the end, before the screen is cleared
-      case 10: return !fake.lastSoundLoops;       // control handed back with the music
-      default: return form->Phase >= 1;           // 1, 2, 4..8, 11 always wait for time
+      case kPhaseQuestion: return !form->Question.visible;   // the reveal
+      case kPhaseGameOver: return form->Izhod.visible;       // before the screen is cleared
+      case kPhaseLifelineDone: return !fake.lastSoundLoops;  // the music marks control handed back
+      default: return form->Phase >= kPhaseNewGame;         // every other phase waits for time
     }
   }
 
@@ -172,14 +172,16 @@ class Soak : public ::testing::Test {
   std::string Broken() {
     std::ostringstream out;
     const Form1& f = *form;
-    if (f.Phase < 0 || f.Phase > 11) out << "Phase " << f.Phase << " out of 0..11; ";
+    if (f.Phase < kPhaseNoGame || f.Phase > kPhaseVoting) {
+      out << "Phase " << f.Phase << " out of 0..11; ";
+    }
     if (f.QuestionNo < 0 || f.QuestionNo > 15) out << "QuestionNo " << f.QuestionNo << "; ";
     const bool pending = StepPending();
     if (pending != f.GameTimer.enabled) {
       out << "the game timer is " << (f.GameTimer.enabled ? "on" : "off") << " while "
           << (pending ? "a timed step is pending" : "the game waits for a click") << "; ";
     }
-    if (f.Phase >= 3 && f.Phase != 9) {
+    if (f.Phase >= kPhaseQuestion && f.Phase != kPhaseGameOver) {
       if (f.CorrectAns < 1 || f.CorrectAns > 4 || f.SecondAns < 1 || f.SecondAns > 4 ||
           f.CorrectAns == f.SecondAns) {
         out << "CorrectAns " << f.CorrectAns << ", SecondAns " << f.SecondAns << "; ";
@@ -298,7 +300,7 @@ class Soak : public ::testing::Test {
     Do("release", [&] { form->MouseUp(400, 300); });
   }
 
-  bool GameOver() const { return form->Phase == 9 && !form->Izhod.visible; }
+  bool GameOver() const { return form->Phase == kPhaseGameOver && !form->Izhod.visible; }
 
   void PlayOneGame() {
     ASSERT_EQ(form->Menu1.left, 0) << History();
@@ -313,13 +315,13 @@ class Soak : public ::testing::Test {
       ASSERT_LT(step, 200000) << "the game does not end\n" << History();
       if (form->GameTimer.enabled && fake.Chance(0.85)) {
         LetTimePass();
-      } else if (form->Phase >= 3) {
+      } else if (form->Phase >= kPhaseQuestion) {
         PlayerAction();
       } else {
         LetTimePass();
       }
       if (::testing::Test::HasFatalFailure()) return;
-      if (form->Phase == 3 && form->QuestionNo != lastQuestion) {
+      if (form->Phase == kPhaseQuestion && form->QuestionNo != lastQuestion) {
         ++counts.questions;
         lastQuestion = form->QuestionNo;
       }
@@ -335,7 +337,7 @@ class Soak : public ::testing::Test {
       }
     }
     if (form->QuestionNo == 15) ++counts.wins;
-    if (form->CurrentScreen == 2) {
+    if (form->CurrentScreen == kScreenHighScores) {
       // The list came up: the entry is in it with the name as typed.
       ++counts.listEntries;
       std::string padded = fake.lastName;
