@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything and starts the game in its staged game folder.
+# Builds the game and its data (no tests) and starts it in its game folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$root/build" -j"$(nproc)"
-cd "$root/build/game"
+"$root/scripts/setup.sh" build
+# A folder of its own: the tests' build never sees the player's list of the
+# best, and a player's build never waits for the tests.
+cmake -S "$root" -B "$root/build-play" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+cmake --build "$root/build-play" -j"$(nproc)"
+cd "$root/build-play/game"
 exec ./lestvomat

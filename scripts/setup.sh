@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, playing and testing the game
-# need, when any of them is missing. Needs root or sudo only when it installs.
+# Installs the Debian 12 packages that are missing:
+#   setup.sh build   what building and playing the game need (packages/build.txt)
+#   setup.sh test    that, and what the tests need on top (packages/test.txt)
+# Needs root or sudo only when it installs.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 
-packages=(
-  build-essential cmake pkg-config clang libclang-rt-14-dev
-  libgtest-dev libbenchmark-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
-  librsvg2-bin fonts-dejavu-core fonts-kaushanscript fonts-lobstertwo
-  xvfb xdotool imagemagick x11-utils python3
-)
+case ${1:-} in
+  build) lists=("$here/packages/build.txt") ;;
+  test) lists=("$here/packages/build.txt" "$here/packages/test.txt") ;;
+  *) echo "usage: $0 build|test" >&2; exit 2 ;;
+esac
+
+packages=()
+for list in "${lists[@]}"; do
+  while read -r line; do
+    read -ra words <<<"${line%%#*}"
+    packages+=("${words[@]}")
+  done <"$list"
+done
 
 missing=()
 for p in "${packages[@]}"; do
