@@ -24,7 +24,10 @@ void Form1::GameEndsHere() {
   Back2.visible = false;
 
   const auto file = folder_ / "highscor.dat";
-  HighScoreList list = ReadHighScores(file);
+  // A list that cannot be read is never written over: the entry would take
+  // the place of every old row.
+  const std::optional<HighScoreList> stored = ReadStoredHighScores(file);
+  HighScoreList list = stored.value_or(DefaultHighScores());
   const int place = FindPlace(list, QuestionNo, seconds);
   if (place == 0) {
     ShowMainMenu();
@@ -51,7 +54,7 @@ void Form1::GameEndsHere() {
   name.resize(kHighScoreNameLength, ' ');
   InsertEntry(list, place, {name, seconds, QuestionNo});
 
-  if (!WriteHighScores(file, list)) {
+  if (!stored || !WriteHighScores(file, list)) {
     // The old list stays as it was; the player hears why the entry is missing.
     platform_.MessageBox("Napaka!", "Seznama najboljših ni bilo mogoče shraniti."_w,
                          BoxButtons::Ok, BoxIcon::Stop);

@@ -103,10 +103,16 @@ void EnsureHighScoreFile(const std::filesystem::path& path) {
 }
 
 HighScoreList ReadHighScores(const std::filesystem::path& path) {
-  if (const auto bytes = ReadSmallFile(path, kHighScoreFileSize)) {
-    if (auto list = ParseHighScores(*bytes)) return *list;
-  }
-  return DefaultHighScores();
+  return ReadStoredHighScores(path).value_or(DefaultHighScores());
+}
+
+std::optional<HighScoreList> ReadStoredHighScores(const std::filesystem::path& path) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return DefaultHighScores();
+  if (ec) return std::nullopt;
+  if (const auto bytes = ReadSmallFile(path, kHighScoreFileSize)) return ParseHighScores(*bytes);
+  return std::nullopt;
 }
 
 bool WriteHighScores(const std::filesystem::path& path, const HighScoreList& list) {

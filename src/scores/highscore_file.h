@@ -52,6 +52,11 @@ void EnsureHighScoreFile(const std::filesystem::path& path);
 // default list.
 HighScoreList ReadHighScores(const std::filesystem::path& path);
 
+// The ten rows as the file holds them, the default list when there is no
+// file, or nothing when a file is there but cannot be read or is damaged:
+// such a file must not be replaced by a list that holds none of its rows.
+std::optional<HighScoreList> ReadStoredHighScores(const std::filesystem::path& path);
+
 // Replaces the file whole. A new file is written beside the old one, synced
 // and renamed over it only when complete, so a failure leaves the old list
 // intact. False on any failure (the caller tells the player).

@@ -1,8 +1,9 @@
 // The game folder going wrong under a running game: a read-only folder, a
 // disk that fills half way through the list, a directory where the list
-// should be, and a question bank that cannot be read. Each has one defined
-// outcome: the game goes on without its list and says so at the game end,
-// or start-up stops with its fatal message.
+// should be, a list that cannot be read at the game end, and a question bank
+// that cannot be read. Each has one defined outcome: the game goes on
+// without its list and says so at the game end, or start-up stops with its
+// fatal message.
 //
 // Covered elsewhere and not repeated here: memory.sys missing, a directory
 // or cut short (tests/bank); highscor.dat of a wrong length or damaged
@@ -12,7 +13,9 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -119,6 +122,39 @@ class FileSizeLimit {
   bool ok_ = false;
 };
 
+void RunUntilWaiting(FakePlatform& fake, Form1& form) {
+  testing::RunTimer(fake, form.GameTimer, 60, [&] { form.GameTimer_Timer(); });
+}
+
+// From the menu: question 1 answered right, question 2 revealed.
+void PlayToQuestionTwo(FakePlatform& fake, Form1& form) {
+  Click(form, form.Menu1);
+  RunUntilWaiting(fake, form);
+  Click(form, form.AField(form.CorrectAns));
+  RunUntilWaiting(fake, form);
+  ASSERT_EQ(form.QuestionNo, 2);
+}
+
+// Walks away at question 2: level 1, a place in any list of fewer than ten
+// such games.
+void WalkAway(FakePlatform& fake, Form1& form) {
+  Click(form, form.Izhod);
+  RunUntilWaiting(fake, form);
+}
+
+// The name was asked, then the player heard that it was not saved, and the
+// game went back to the menu.
+void ExpectTheEntryWasNotSaved(const FakePlatform& fake, const Form1& form, std::size_t boxes) {
+  ASSERT_GT(fake.boxes.size(), boxes + 1);
+  EXPECT_EQ(fake.boxes.back().title + "|" + fake.boxes.back().text,
+            "Napaka!|Seznama najboljših ni bilo mogoče shraniti."_w);
+  EXPECT_EQ(fake.boxes[fake.boxes.size() - 2].title, "Čestitamo!"_w) << "the name was asked";
+  EXPECT_FALSE(form.GameTimer.enabled);
+  EXPECT_EQ(form.CurrentScreen, kScreenNone);
+  EXPECT_EQ(form.Menu1.left, 0);
+  EXPECT_TRUE(form.Menu1.visible);
+}
+
 // A list that a game ending at level 1 joins at place 6.
 HighScoreList OldList() {
   HighScoreList list = DefaultHighScores();
@@ -152,10 +188,6 @@ class ListFaults : public ::testing::TestWithParam<ListFault> {
     fs::permissions(folder, fs::perms::owner_all);
     fs::remove_all(folder);
   }
-
-  void RunUntilWaiting() {
-    testing::RunTimer(fake, form->GameTimer, 60, [this] { form->GameTimer_Timer(); });
-  }
 };
 
 TEST_P(ListFaults, TheGameRunsWithoutItsListAndTheGameEndSaysSo) {
@@ -183,12 +215,7 @@ TEST_P(ListFaults, TheGameRunsWithoutItsListAndTheGameEndSaysSo) {
   }
   Click(*form, form->MenuBack);
 
-  // Question 1 answered, walk away at question 2: level 1, a place in the list.
-  Click(*form, form->Menu1);
-  RunUntilWaiting();
-  Click(*form, form->AField(form->CorrectAns));
-  RunUntilWaiting();
-  ASSERT_EQ(form->QuestionNo, 2);
+  ASSERT_NO_FATAL_FAILURE(PlayToQuestionTwo(fake, *form));
   const std::size_t boxes = fake.boxes.size();
   {
     // The disk fills after the first 100 bytes of the new list.
@@ -197,17 +224,9 @@ TEST_P(ListFaults, TheGameRunsWithoutItsListAndTheGameEndSaysSo) {
       limit.emplace(100);
       ASSERT_TRUE(limit->ok());
     }
-    Click(*form, form->Izhod);
-    RunUntilWaiting();
+    WalkAway(fake, *form);
   }
-  ASSERT_GT(fake.boxes.size(), boxes);
-  EXPECT_EQ(fake.boxes.back().title + "|" + fake.boxes.back().text,
-            "Napaka!|Seznama najboljših ni bilo mogoče shraniti."_w);
-  EXPECT_EQ(fake.boxes[fake.boxes.size() - 2].title, "Čestitamo!"_w) << "the name was asked";
-  EXPECT_FALSE(form->GameTimer.enabled);
-  EXPECT_EQ(form->CurrentScreen, kScreenNone);
-  EXPECT_EQ(form->Menu1.left, 0);
-  EXPECT_TRUE(form->Menu1.visible);
+  ExpectTheEntryWasNotSaved(fake, *form, boxes);
 
   switch (c.after) {
     case ListAfter::Missing: EXPECT_FALSE(fs::exists(file)); break;
@@ -263,6 +282,86 @@ TEST(ListWrite, AWriteCutShortByTheDiskLeavesTheOldFileAndTellsTheCaller) {
   }
   EXPECT_EQ(Contents(file), HighScoreBytes(DefaultHighScores()));
   fs::remove_all(folder);
+}
+
+// Root reads every file whatever its mode. While this lives, this thread
+// reads and searches only as the mode bits let it, as any player would.
+class WithoutReadOverride {
+ public:
+  WithoutReadOverride() {
+    if (::syscall(SYS_capget, &header_, old_) != 0) return;
+    __user_cap_data_struct now[2] = {old_[0], old_[1]};
+    for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) now[0].effective &= ~(1u << cap);
+    ok_ = ::syscall(SYS_capset, &header_, now) == 0;
+  }
+  ~WithoutReadOverride() {
+    if (ok_) ::syscall(SYS_capset, &header_, old_);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct old_[2]{};
+  bool ok_ = false;
+};
+
+// At a game's end the list is read again, and one that cannot be read then
+// would be written over by a list holding the new entry alone.
+TEST(ListAtTheGameEnd, AListThatCannotBeReadKeepsItsBytes) {
+  struct Case {
+    const char* what;
+    bool beforeStart;
+    // Returns the bytes the file must keep.
+    std::function<std::string(const fs::path& file)> spoil;
+  };
+  const auto writeBytes = [](const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    return bytes;
+  };
+  const Case cases[] = {
+      {"no read permission", true,
+       [](const fs::path& file) {
+         fs::permissions(file, fs::perms::none);
+         return HighScoreBytes(OldList());
+       }},
+      {"damaged during the game", false,
+       [&](const fs::path& file) {
+         std::string bytes = HighScoreBytes(OldList());
+         bytes[30] = static_cast<char>(0xF0);  // no character stores as this
+         return writeBytes(file, bytes);
+       }},
+      {"cut short during the game", false,
+       [&](const fs::path& file) { return writeBytes(file, HighScoreBytes(OldList()).substr(0, 150)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = testing::FreshFolder();
+    const fs::path file = folder / "highscor.dat";
+    testing::WriteTestBank(folder);
+    ASSERT_TRUE(WriteHighScores(file, OldList()));
+    FakePlatform fake;
+    Form1 form{fake, folder};
+    {
+      WithoutReadOverride asAPlayer;
+      ASSERT_TRUE(asAPlayer.ok());
+      std::string kept;
+      if (c.beforeStart) kept = c.spoil(file);
+      ASSERT_TRUE(form.Form_Load());
+      form.MouseDown(400, 300);  // a press ends the intro
+      fake.Advance(0.02);
+      form.IntroTimer_Timer();
+      form.MouseUp(400, 300);
+      if (!c.beforeStart) kept = c.spoil(file);
+      ASSERT_NO_FATAL_FAILURE(PlayToQuestionTwo(fake, form));
+      const std::size_t boxes = fake.boxes.size();
+      WalkAway(fake, form);
+      ExpectTheEntryWasNotSaved(fake, form, boxes);
+      fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+      EXPECT_EQ(Contents(file), kept);
+    }
+    EXPECT_EQ(Names(folder), (std::set<std::string>{"highscor.dat", "memory.sys"}));
+    fs::remove_all(folder);
+  }
 }
 
 // memory.sys that exists as a name but cannot be read as a file.
