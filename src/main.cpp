@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include "app/form1.h"
+#include "platform/sdl/process.h"
 #include "platform/sdl/sdl_platform.h"
 
 int main(int, char**) {

@@ -35,7 +35,6 @@ class ModalBox {
   BoxAnswer Answer() const { return answer_; }
   // The typed text in Windows-1250; empty when cancelled.
   std::string Entry() const { return answer_ == BoxAnswer::Ok ? entry_ : std::string(); }
-  bool IsInput() const { return input_; }
 
   struct Button {
     std::string label;  // UTF-8

@@ -4,13 +4,9 @@
 
 #include <SDL_image.h>
 
-#ifdef LESTVOMAT_HAVE_PICTURES
 #include "embedded_pictures.h"
-#endif
 
 namespace lestvomat::sdl {
-
-#ifdef LESTVOMAT_HAVE_PICTURES
 
 namespace {
 SDL_Surface* Decode(const EmbeddedPicture& p) {
@@ -32,18 +28,6 @@ DecodedPictures DecodePictures() {
   }
   return decoded;
 }
-
-SDL_Surface* DecodePicture(std::string_view name) {
-  const EmbeddedPicture* p = FindEmbeddedPicture(name);
-  return p == nullptr ? nullptr : Decode(*p);
-}
-
-#else
-
-DecodedPictures DecodePictures() { return {}; }
-SDL_Surface* DecodePicture(std::string_view) { return nullptr; }
-
-#endif
 
 int AddPictures(Scene& scene, DecodedPictures pictures) {
   int count = 0;

@@ -1,11 +1,8 @@
-// The pictures built into the executable, decoded with SDL2_image. A build
-// without them (the pictures' library not made yet) has none, and every
-// picture control draws as a placeholder.
+// The pictures built into the executable, decoded with SDL2_image.
 #pragma once
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,8 +28,5 @@ int AddPictures(Scene& scene, DecodedPictures pictures);
 
 // Decodes every built-in picture into `scene`; the number decoded.
 int LoadPictures(Scene& scene);
-
-// One built-in picture as a new surface (the caller frees it), or nullptr.
-SDL_Surface* DecodePicture(std::string_view name);
 
 }  // namespace lestvomat::sdl

@@ -1,93 +1,20 @@
 #include "platform/sdl/sdl_platform.h"
 
-#include <dlfcn.h>
-#include <link.h>
 #include <time.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <future>
-#include <string_view>
 
+#include "platform/sdl/process.h"
 #include "platform/sdl/timers.h"
-#include "text/cp1250.h"
 
 namespace lestvomat::sdl {
 namespace {
 
-std::string ForDisplay(const std::string& cp1250) {
-  std::string lines;
-  for (std::size_t i = 0; i < cp1250.size(); ++i) {
-    if (cp1250[i] != '\r') {
-      lines += cp1250[i];
-    } else if (i + 1 >= cp1250.size() || cp1250[i + 1] != '\n') {
-      lines += '\n';
-    }
-  }
-  return Cp1250ToUtf8(lines);
-}
-
-// The system's own box, for a question asked before the window is shown.
-BoxAnswer SystemBox(const std::string& title, const std::string& text, BoxButtons buttons,
-                    BoxIcon icon) {
-  const SDL_MessageBoxButtonData ok[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
-       static_cast<int>(BoxAnswer::Ok), "V redu"}};
-  const SDL_MessageBoxButtonData yesNo[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(BoxAnswer::Yes), "Da"},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(BoxAnswer::No), "Ne"}};
-  const std::string t = ForDisplay(title), m = ForDisplay(text);
-  const bool ask = buttons == BoxButtons::YesNo;
-  const SDL_MessageBoxData data{
-      icon == BoxIcon::Stop ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION,
-      nullptr, t.c_str(), m.c_str(), ask ? 2 : 1, ask ? yesNo : ok, nullptr};
-  int id = -1;
-  if (SDL_ShowMessageBox(&data, &id) != 0 || id < 0) {
-    std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str());
-    return ask ? BoxAnswer::No : BoxAnswer::Ok;
-  }
-  return static_cast<BoxAnswer>(id);
-}
-
-// Opt-in for bench/process.py: LESTVOMAT_REPORT_FIRST_FRAME=1 prints the
-// monotonic time of the first present to stderr, to time the start-up.
-void ReportFirstFrame() {
-  static bool pending = [] {
-    const char* v = std::getenv("LESTVOMAT_REPORT_FIRST_FRAME");
-    return v != nullptr && std::string_view(v) == "1";
-  }();
-  if (!pending) return;
-  pending = false;
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  std::fprintf(stderr, "first-frame %lld.%09ld\n", static_cast<long long>(ts.tv_sec), ts.tv_nsec);
-  std::fflush(stderr);
-}
-
 // A second thread where one can be had; else the work runs when its
 // result is first wanted.
 constexpr auto kBesideIfPossible = std::launch::async | std::launch::deferred;
-
-// Under the leak checker only. SDL unloads the GL driver with the renderer,
-// and with it the driver's globals, through which its own blocks are still
-// reachable at exit: they would read as nameless leaks. Pins every library
-// loaded so far, the driver included.
-void KeepLibrariesLoadedForTheLeakChecker() {
-#if defined(__SANITIZE_ADDRESS__)
-  std::vector<std::string> names;
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, std::size_t, void* out) {
-        if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
-          static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name);
-        }
-        return 0;
-      },
-      &names);
-  for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-#endif
-}
 
 bool ShowsAPicture(const std::vector<Control*>& zOrder) {
   for (const Control* c : zOrder) {
@@ -97,14 +24,6 @@ bool ShowsAPicture(const std::vector<Control*>& zOrder) {
 }
 
 }  // namespace
-
-void ReportError(const std::string& title, const std::string& text, BoxIcon icon) {
-  std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-  std::fflush(stderr);
-  // Without a display this fails, and stderr has said it all.
-  SDL_ShowSimpleMessageBox(icon == BoxIcon::Stop ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION,
-                           title.c_str(), text.c_str(), nullptr);
-}
 
 SdlPlatform::SdlPlatform() {
   // Finding the fonts is fontconfig's work and needs no display: it runs

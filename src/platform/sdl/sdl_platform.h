@@ -71,7 +71,6 @@ class SdlPlatform final : public Platform {
   // textures and sets the window's icon. Only while they are pending.
   void TakePictures();
   void RedrawIfChanged();
-  void AfterHandler();
   void RunModal(ModalBox& box);
   bool WindowShown() const;
   int DisplayIndex() const;
@@ -92,9 +91,5 @@ class SdlPlatform final : public Platform {
   bool closeRequested_ = false;
   bool fullscreen_ = false;
 };
-
-// Shows an error without the game window: on stderr (UTF-8) and, where
-// there is a display, in a system message box. Texts in Windows-1250.
-void ReportError(const std::string& title, const std::string& text, BoxIcon icon);
 
 }  // namespace lestvomat::sdl

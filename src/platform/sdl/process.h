@@ -1,0 +1,36 @@
+// What the game does as a process rather than as a window: errors told on
+// stderr and in the system's own box, the start-up timing report, and the
+// library pinning the leak checker needs. None of it touches the window.
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+
+namespace lestvomat::sdl {
+
+// A Windows-1250 text in UTF-8, its line breaks ("\r", "\r\n") as "\n".
+std::string ForDisplay(const std::string& cp1250);
+
+// Shows an error without the game window: on stderr and, where there is a
+// display, in a system message box. Texts in UTF-8.
+void ReportError(const std::string& title, const std::string& text, BoxIcon icon);
+
+// The system's own box, for a question asked before the window is shown;
+// texts in Windows-1250. Without a display it writes to stderr and answers
+// Ok, or No to a question.
+BoxAnswer SystemBox(const std::string& title, const std::string& text, BoxButtons buttons,
+                    BoxIcon icon);
+
+// Opt-in for bench/process.py: LESTVOMAT_REPORT_FIRST_FRAME=1 prints the
+// monotonic time of the first present to stderr, to time the start-up.
+// Called after every present; only the first prints.
+void ReportFirstFrame();
+
+// Under the leak checker only. SDL unloads the GL driver with the renderer,
+// and with it the driver's globals, through which its own blocks are still
+// reachable at exit: they would read as nameless leaks. Pins every library
+// loaded so far, the driver included; called once the renderer exists.
+void KeepLibrariesLoadedForTheLeakChecker();
+
+}  // namespace lestvomat::sdl
