@@ -25,14 +25,15 @@ std::string Bytes(std::initializer_list<int> bytes) {
 
 // The game's alphabet as code page 852 codes, written out the long way.
 std::vector<int> ExpectedAlphabet() {
-  std::vector<int> codes = {0, ' ', '!', '"', '$', '%', '&', '\'', '(', ')', '+', ',', '-', '.', '/'};
+  std::vector<int> codes = {0, ' ', '!', '"', '%', '&', '\'', '(', ')', '+', ',', '-', '.', '/'};
   for (int c = '0'; c <= '9'; ++c) codes.push_back(c);
-  for (int c : {':', ';', '=', '?'}) codes.push_back(c);
+  for (int c : {':', ';', '?'}) codes.push_back(c);
   for (int c = 'A'; c <= 'Z'; ++c) codes.push_back(c);
   codes.push_back('_');
   for (int c = 'a'; c <= 'z'; ++c) codes.push_back(c);
   codes.push_back('|');
-  for (int c : {128, 129, 130, 132, 134, 148, 159, 160, 162, 166, 167, 172, 208, 230, 231, 248}) {
+  for (int c : {128, 129, 130, 132, 134, 148, 159, 160, 162, 166, 167, 171, 172, 187, 208, 230, 231,
+                248}) {
     codes.push_back(c);
   }
   return codes;
@@ -56,10 +57,11 @@ TEST(CharCodeList, GivesTheAlphabetItsCodesOneToNinetyNine) {
 }
 
 TEST(CharCodeList, EveryLetterOfTheAlphabetShowsAsTheIntendedWindows1250Character) {
-  // Windows-1250 bytes of: € ü é ä ć ö č á ó Ž ž Č đ Š š °
-  const int shown[] = {0x80, 0xFC, 0xE9, 0xE4, 0xE6, 0xF6, 0xE8, 0xE1,
-                       0xF3, 0x8E, 0x9E, 0xC8, 0xF0, 0x8A, 0x9A, 0xB0};
-  const int cp852[] = {128, 129, 130, 132, 134, 148, 159, 160, 162, 166, 167, 172, 208, 230, 231, 248};
+  // Windows-1250 bytes of: € ü é ä ć ö č á ó Ž ž « Č » đ Š š °
+  const int shown[] = {0x80, 0xFC, 0xE9, 0xE4, 0xE6, 0xF6, 0xE8, 0xE1, 0xF3,
+                       0x8E, 0x9E, 0xAB, 0xC8, 0xBB, 0xF0, 0x8A, 0x9A, 0xB0};
+  const int cp852[] = {128, 129, 130, 132, 134, 148, 159, 160, 162,
+                       166, 167, 171, 172, 187, 208, 230, 231, 248};
   const CharCodeTable table = BuildCharCode(CharCodeList);
   for (std::size_t i = 0; i < std::size(shown); ++i) {
     EXPECT_EQ(Cp852ToCp1250(static_cast<unsigned char>(cp852[i])), shown[i]) << cp852[i];

@@ -77,6 +77,12 @@ TEST(Compiler, RejectsBadSourcesNamingFileAndLine) {
       {"before any level", {{"05.txt", "\n" + kOk}}, "05.txt:2:", "level marker"},
       {"level 16", {{"05.txt", "[16]\n\n" + kOk}}, "05.txt:1:", "[1] to [15]"},
       {"level 0", {{"05.txt", "[0]\n\n" + kOk}}, "05.txt:1:", "[1] to [15]"},
+      {"an unknown field", {{"08.txt", head + "# sport\n" + kOk}}, "08.txt:3:", "unknown field \"sport\""},
+      {"a field tag away from its question", {{"08.txt", head + "# šport\n\n" + kOk}}, "08.txt:3:", "right above"},
+      {"a field tag inside a block", {{"08.txt", head + "Kaj?\n# šport\n* a\n- b\n- c\n- d\n"}},
+       "08.txt:4:", "right above"},
+      {"a field tag before a level marker", {{"08.txt", head + kOk + "\n# šport\n[4]\n"}}, "08.txt:9:",
+       "right above"},
       {"the same question in another file",
        {{"06.txt", head + kOk}, {"07.txt", "[9]\n\n" + Block("kdo je NAPISAL pesnitev, Krst pri Savici")}},
        "07.txt:3:", "repeats 06.txt:3"},
@@ -156,7 +162,7 @@ const std::string kCanonical =
     "* 1/239,64 €\n"
     "- 1 €\n"
     "- éáó üöäćđ\n"
-    "- ČŠŽ čšž (!\"$%&'+-.:;=?)\n";
+    "- ČŠŽ čšž (!\"%&'+-.:;?«»)\n";
 
 TEST(Compiler, CanonicalTextSurvivesBankAndBack) {
   const CompileResult r = CompileBank({{"all.txt", kCanonical}});
@@ -176,7 +182,71 @@ TEST(Compiler, CanonicalTextSurvivesBankAndBack) {
        {"b.txt", "  [1]\n\n\n" + part("Kdo je", "\n[7]") + "\n\n[15]\n\n" + part("Koliko evrov", "\n\n\n")}});
   ASSERT_TRUE(split.errors.empty()) << Messages(split);
   EXPECT_EQ(BankToText(split.bytes, error), kCanonical);
-  EXPECT_EQ(r.warnings.size(), 12u);  // the levels with no questions
+  const auto empty = std::count_if(r.warnings.begin(), r.warnings.end(), [](const Diagnostic& d) {
+    return d.message.find("has no questions") != std::string::npos;
+  });
+  EXPECT_EQ(empty, 12);
+}
+
+TEST(Compiler, WarnsOfGiveAwaysAndAsciiQuotes) {
+  struct Case {
+    std::string block;
+    std::string warning;  // part of the one warning expected, or "" for none
+  };
+  const Case cases[] = {
+      {Block("Kateri praznik praznujemo 1. maja?", "Praznik dela", "Dan državnosti", "Dan upora", "Božič"),
+       "\"prazn\""},
+      {Block("Kaj dobimo, ko v vodi raztopimo sladkor?", "Raztopino", "Zmes", "Suspenzijo", "Emulzijo"),
+       "\"razto\""},
+      // A stem that a wrong answer shares too gives nothing away.
+      {Block("Kateri praznik praznujemo 1. maja?", "Praznik dela", "Praznik miru", "Dan upora", "Božič"), ""},
+      // Words under four letters say too little to count.
+      {Block("Kaj laja, pes ali muc?", "Pes", "Mačka", "Krava", "Konj"), ""},
+      {Block("V katerem mestu stoji Tartinijev trg?", "V Piranu", "V Kopru", "V Izoli", "V Trstu"), ""},
+      {Block("Kdo je napisal \"Krst pri Savici\"?", "France Prešeren"), "»…«"},
+      {Block("Kdo je napisal »Krst pri Savici«?", "France Prešeren"), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.block);
+    const CompileResult r = CompileBank({{"01.txt", "[1]\n\n" + c.block}});
+    ASSERT_TRUE(r.errors.empty()) << Messages(r);
+    std::vector<std::string> warnings;
+    for (const Diagnostic& d : r.warnings) {
+      if (!d.file.empty()) warnings.push_back(d.Format());
+    }
+    if (c.warning.empty()) {
+      EXPECT_TRUE(warnings.empty()) << warnings[0];
+    } else {
+      ASSERT_EQ(warnings.size(), 1u);
+      EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << warnings[0];
+    }
+  }
+}
+
+TEST(Compiler, ReportsEachLevelsSpreadByFieldAndTheRoomLeft) {
+  const std::string text = "[2]\n\n# šport\n" + Block("Ena?") + "\n# glasba\n" + Block("Dve?") +
+                           "\n# šport\n" + Block("Tri?") + "\n" + Block("Štiri?") + "\n# šport\n" +
+                           Block("Pet?") + "\n[3]\n\n# film\n" + Block("Šest?");
+  const CompileResult r = CompileBank({{"a.txt", text}});
+  ASSERT_TRUE(r.errors.empty()) << Messages(r);
+  EXPECT_EQ(SpreadReport(r.spread),
+            "level 2: 5 questions: šport 3 (60 %), (untagged) 1 (20 %), glasba 1 (20 %)\n"
+            "level 3: 1 questions: film 1 (100 %)\n");
+  std::vector<std::string> overThird;
+  for (const Diagnostic& d : r.warnings) {
+    if (d.message.find("more than a third") != std::string::npos) overThird.push_back(d.message);
+  }
+  EXPECT_EQ(overThird, (std::vector<std::string>{
+                           "level 2: šport holds 3 of 5 questions, more than a third",
+                           "level 3: film holds 1 of 1 questions, more than a third"}));
+
+  // The layout stores the smallest block first: the shared empty record (5
+  // bytes), level 3, then level 2, whose start is the highest.
+  std::string error;
+  const std::string bytes = r.bytes;
+  const int start2 = static_cast<unsigned char>(bytes[6]) + 256 * static_cast<unsigned char>(bytes[7]);
+  EXPECT_GT(start2, 53);
+  EXPECT_EQ(r.room, 65536 - start2);
 }
 
 TEST(Compiler, DecodeRefusesWhatIsNotABank) {

@@ -24,7 +24,8 @@ struct Expected {
 };
 
 // A plain reading of the sources, independent of the compiler's parser:
-// "[N]" switches the level, each block of five non-blank lines is a question.
+// "[N]" switches the level, "#" tags a question's field (not stored), each
+// block of five other non-blank lines is a question.
 std::array<std::vector<Expected>, 16> ReadSources(const fs::path& folder) {
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(folder)) {
@@ -54,6 +55,8 @@ std::array<std::vector<Expected>, 16> ReadSources(const fs::path& folder) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       if (line.empty()) {
         flush();
+      } else if (line.front() == '#') {
+        continue;
       } else if (line.front() == '[') {
         level = std::stoi(line.substr(1));
       } else {

@@ -196,10 +196,18 @@ void ParseQuestionFile(const SourceFile& file, std::vector<SourceQuestion>& ques
   int level = 0;
   bool reportedNoLevel = false;
   std::vector<std::pair<int, std::string_view>> block;
+  int tagLine = 0;  // the line of a field tag still waiting for its question
+  std::string tag;
 
   const auto flush = [&] {
-    if (block.empty()) return;
+    if (block.empty()) {
+      if (tagLine != 0) error(tagLine, "a field tag must stand right above its question");
+      tagLine = 0;
+      return;
+    }
     const auto lines = std::exchange(block, {});
+    const std::string field = tagLine != 0 ? std::exchange(tag, {}) : std::string();
+    tagLine = 0;
     if (level == 0) {
       if (!reportedNoLevel) error(lines[0].first, "a question before the first level marker such as [1]");
       reportedNoLevel = true;
@@ -222,6 +230,7 @@ void ParseQuestionFile(const SourceFile& file, std::vector<SourceQuestion>& ques
     q.file = file.name;
     q.line = lines[0].first;
     q.level = level;
+    q.field = field;
     bool ok = true;
     std::string problem;
     q.question = ToBankText(lines[0].second, problem);
@@ -288,6 +297,20 @@ void ParseQuestionFile(const SourceFile& file, std::vector<SourceQuestion>& ques
     ++lineNo;
     if (line.empty()) {
       flush();
+    } else if (line.front() == '#') {
+      if (!block.empty() || tagLine != 0) {
+        error(lineNo, "a field tag must stand right above its question");
+        continue;
+      }
+      const std::string_view name = Trim(line.substr(1));
+      if (std::find(kFields.begin(), kFields.end(), name) == kFields.end()) {
+        std::string known;
+        for (std::string_view f : kFields) known += (known.empty() ? "" : ", ") + std::string(f);
+        error(lineNo, "unknown field " + Quote(name) + "; the fields are " + known);
+        continue;
+      }
+      tagLine = lineNo;
+      tag = std::string(name);
     } else if (IsLevelMarker(line)) {
       flush();
       const std::string_view number = line.substr(1, line.size() - 2);
@@ -379,6 +402,67 @@ void CheckQuestions(const std::vector<SourceQuestion>& questions, std::vector<Di
   }
 }
 
+namespace {
+
+// A crude stem, enough to see "praznik" in "praznujemo" or "raztopina" in
+// "raztopimo": the first five letters; shorter words say too little.
+std::vector<std::string> Stems(std::string_view text) {
+  std::vector<std::string> stems;
+  for (std::string& w : Words(text)) {
+    if (w.size() < 4) continue;
+    if (w.size() > 5) w.resize(5);
+    stems.push_back(std::move(w));
+  }
+  return stems;
+}
+
+std::string SharedStem(const std::vector<std::string>& question, std::string_view answer) {
+  for (const std::string& stem : Stems(answer)) {
+    if (std::find(question.begin(), question.end(), stem) != question.end()) return stem;
+  }
+  return "";
+}
+
+}  // namespace
+
+void WarnAboutQuestions(const std::vector<SourceQuestion>& questions,
+                        std::vector<Diagnostic>& warnings) {
+  for (const SourceQuestion& q : questions) {
+    const std::vector<std::string> stems = Stems(q.question);
+    const std::string stem = SharedStem(stems, q.answers[0]);
+    const bool wrongShares = std::any_of(q.answers.begin() + 1, q.answers.end(),
+                                         [&](const std::string& a) { return !SharedStem(stems, a).empty(); });
+    if (!stem.empty() && !wrongShares) {
+      warnings.push_back({q.file, q.answerLines[0],
+                          "only the right answer shares \"" + Cp1250ToUtf8(stem) +
+                              "\" with the question: a give-away?"});
+    }
+    const bool asciiQuote = q.question.find('"') != std::string::npos ||
+                            std::any_of(q.answers.begin(), q.answers.end(), [](const std::string& a) {
+                              return a.find('"') != std::string::npos;
+                            });
+    if (asciiQuote) warnings.push_back({q.file, q.line, "quotations are written »…«, not \"…\""});
+  }
+}
+
+std::string SpreadReport(const std::array<LevelSpread, 16>& spread) {
+  std::string report;
+  for (int level = 1; level <= kBankLevels; ++level) {
+    const LevelSpread& s = spread[static_cast<std::size_t>(level)];
+    if (s.questions == 0) continue;
+    report += "level " + std::to_string(level) + ": " + std::to_string(s.questions) + " questions";
+    const char* sep = ": ";
+    for (const auto& [field, count] : s.fields) {
+      report += sep + (field.empty() ? std::string("(untagged)") : field) + " " +
+                std::to_string(count) + " (" + std::to_string((count * 100 + s.questions / 2) / s.questions) +
+                " %)";
+      sep = ", ";
+    }
+    report += "\n";
+  }
+  return report;
+}
+
 BankRecord ToRecord(const SourceQuestion& question) {
   BankRecord record;
   record.question = question.question;
@@ -396,12 +480,32 @@ CompileResult CompileBank(const std::vector<SourceFile>& files) {
   for (const SourceFile& file : files) ParseQuestionFile(file, questions, result.errors);
   CheckQuestions(questions, result.errors);
   if (!result.errors.empty()) return result;
+  WarnAboutQuestions(questions, result.warnings);
 
   std::array<std::vector<BankRecord>, 16> levels;
-  for (const SourceQuestion& q : questions) levels[q.level].push_back(ToRecord(q));
+  std::array<std::map<std::string, int>, 16> fields;
+  for (const SourceQuestion& q : questions) {
+    levels[q.level].push_back(ToRecord(q));
+    ++fields[q.level][q.field];
+  }
   for (int level = 1; level <= kBankLevels; ++level) {
-    if (levels[level].empty()) {
-      result.warnings.push_back("level " + std::to_string(level) + " has no questions");
+    const auto l = static_cast<std::size_t>(level);
+    LevelSpread& spread = result.spread[l];
+    spread.questions = static_cast<int>(levels[l].size());
+    spread.fields.assign(fields[l].begin(), fields[l].end());
+    std::stable_sort(spread.fields.begin(), spread.fields.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    if (levels[l].empty()) {
+      result.warnings.push_back({"", 0, "level " + std::to_string(level) + " has no questions"});
+    }
+    for (const auto& [field, count] : spread.fields) {
+      // A third is where a level starts to feel like one subject's quiz.
+      if (!field.empty() && count * 3 > spread.questions) {
+        result.warnings.push_back({"", 0, "level " + std::to_string(level) + ": " + field + " holds " +
+                                              std::to_string(count) + " of " +
+                                              std::to_string(spread.questions) +
+                                              " questions, more than a third"});
+      }
     }
   }
   const BankImage image = EncodeBank(levels, BuildCharCode(CharCodeList));
@@ -410,6 +514,7 @@ CompileResult CompileBank(const std::vector<SourceFile>& files) {
     return result;
   }
   result.bytes = image.bytes;
+  result.room = kMaxStartPosition - *std::max_element(image.start.begin() + 1, image.start.end());
   return result;
 }
 

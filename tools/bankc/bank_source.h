@@ -2,7 +2,8 @@
 //
 //   [7]
 //
-//   Kdo je napisal pesnitev Krst pri Savici?
+//   # književnost          <- optional: the question's field, for the spread
+//   Kdo je napisal pesnitev »Krst pri Savici«?
 //   * France Prešeren
 //   - Simon Gregorčič      <- the wrong answer the half keeps
 //   - Oton Župančič
@@ -12,9 +13,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bank/bank_file.h"
@@ -29,11 +32,17 @@ struct Diagnostic {
   std::string Format() const;
 };
 
+// The fields a question may be tagged with ("# šport" above it), UTF-8.
+inline constexpr std::array<std::string_view, 12> kFields = {
+    "zgodovina", "zemljepis",   "književnost", "jezik", "naravoslovje", "tehnika",
+    "matematika", "šport",      "glasba",      "film",  "umetnost",     "vsakdan"};
+
 struct SourceQuestion {
   std::string file;
   int line = 0;                  // the question's line
   std::array<int, 4> answerLines{};
   int level = 0;
+  std::string field;                   // one of kFields, or "" when untagged
   std::string question;                // Windows-1250, "|" kept
   std::array<std::string, 4> answers;  // Windows-1250, commas as written
 };
@@ -66,14 +75,33 @@ void ParseQuestionFile(const SourceFile& file, std::vector<SourceQuestion>& ques
 // repeated questions.
 void CheckQuestions(const std::vector<SourceQuestion>& questions, std::vector<Diagnostic>& errors);
 
+// Hints that a question may be unfair, for a person to judge: a right
+// answer that shares a word stem with its question while no wrong answer
+// does, and ASCII quotation marks where the bank writes »…«.
+void WarnAboutQuestions(const std::vector<SourceQuestion>& questions,
+                        std::vector<Diagnostic>& warnings);
+
 // A question as the bank stores it: the first comma of an answer as "_".
 BankRecord ToRecord(const SourceQuestion& question);
+
+// How a level's questions spread over the fields; "" counts the untagged.
+struct LevelSpread {
+  int questions = 0;
+  std::vector<std::pair<std::string, int>> fields;  // most first, then by name
+};
 
 struct CompileResult {
   std::string bytes;  // memory.sys; empty when there are errors
   std::vector<Diagnostic> errors;
-  std::vector<std::string> warnings;
+  std::vector<Diagnostic> warnings;
+  std::array<LevelSpread, 16> spread;  // [1..15]
+  // Bytes the levels stored before the last one may still grow before its
+  // start position passes the 16-bit index's 65536.
+  std::int64_t room = 0;
 };
+
+// One line per level with questions: its count and its fields with shares.
+std::string SpreadReport(const std::array<LevelSpread, 16>& spread);
 
 // Parses, checks and encodes the files, in the order given.
 CompileResult CompileBank(const std::vector<SourceFile>& files);

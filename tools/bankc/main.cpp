@@ -50,11 +50,16 @@ int Build(const fs::path& folder, const fs::path& output) {
   const auto files = lestvomat::bankc::ReadQuestionFolder(folder, errors);
   if (errors.empty()) {
     auto result = lestvomat::bankc::CompileBank(files);
-    for (const std::string& warning : result.warnings) {
-      std::cerr << "lestvomat-bankc: warning: " << warning << "\n";
+    for (const Diagnostic& warning : result.warnings) {
+      const std::string where = warning.file.empty()
+                                    ? "lestvomat-bankc"
+                                    : warning.file + ":" + std::to_string(warning.line);
+      std::cerr << where << ": warning: " << warning.message << "\n";
     }
     errors = std::move(result.errors);
     if (errors.empty()) {
+      std::cout << lestvomat::bankc::SpreadReport(result.spread)
+                << "room left in the 16-bit start positions: " << result.room << " bytes\n";
       if (!WriteFile(output, result.bytes)) {
         std::cerr << "lestvomat-bankc: cannot write " << output.string() << "\n";
         return 1;
