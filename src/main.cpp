@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include "app/form1.h"
+#include "app/window_events.h"
 #include "platform/sdl/process.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -27,7 +28,7 @@ int main(int, char**) {
     sdl::SdlPlatform platform;
     Form1 form(platform, std::filesystem::current_path());
     platform.Attach(form);
-    if (form.Form_Load()) code = platform.Run();
+    if (window::Load(form)) code = platform.Run();
   } catch (const std::exception& e) {
     sdl::ReportError("Lestvomat", e.what(), BoxIcon::Stop);
     code = 1;

@@ -173,9 +173,10 @@ void SdlPlatform::TakePictures() {
 
 void SdlPlatform::DrawFrame(const ModalBox* box) {
   if (form_ != nullptr) {
-    if (PicturesPending() && ShowsAPicture(form_->ZOrder())) TakePictures();
-    scene_->Draw(form_->ZOrder());
-    shown_ = LookOf(form_->ZOrder());
+    const std::vector<Control*>& controls = window::ZOrder(*form_);
+    if (PicturesPending() && ShowsAPicture(controls)) TakePictures();
+    scene_->Draw(controls);
+    shown_ = LookOf(controls);
   } else {
     scene_->Draw({});
   }
@@ -186,7 +187,7 @@ void SdlPlatform::DrawFrame(const ModalBox* box) {
 
 void SdlPlatform::RedrawIfChanged() {
   if (form_ == nullptr || !WindowShown()) return;
-  if (LookOf(form_->ZOrder()) != shown_) DrawFrame();
+  if (LookOf(window::ZOrder(*form_)) != shown_) DrawFrame();
 }
 
 void SdlPlatform::PauseAndShow(int milliseconds) {
@@ -247,9 +248,9 @@ void SdlPlatform::FatalError(const std::string& title, const std::string& text, 
 int SdlPlatform::Run() {
   Form1& form = *form_;
   TimerSchedule timers;
-  timers.Add(form.GameTimer, [&form] { form.GameTimer_Timer(); });
-  timers.Add(form.EfectHS, [&form] { form.EfectHS_Timer(); });
-  timers.Add(form.IntroTimer, [&form] { form.IntroTimer_Timer(); });
+  for (const window::TimerHandler& t : window::kTimers) {
+    timers.Add(t.timer(form), [&form, tick = t.tick] { tick(form); });
+  }
 
   // Form_Load has shown the black first frame and loaded the sound library;
   // the intro's first picture is 1.2 s away. Decoding now keeps the
@@ -274,10 +275,10 @@ int SdlPlatform::Run() {
           closeRequested_ = true;
           break;
         case SDL_MOUSEBUTTONDOWN:
-          form.MouseDown(e.button.x, e.button.y);
+          window::MouseDown(form, e.button.x, e.button.y);
           break;
         case SDL_MOUSEBUTTONUP:
-          form.MouseUp(e.button.x, e.button.y, e.button.button == SDL_BUTTON_LEFT);
+          window::MouseUp(form, e.button.x, e.button.y, e.button.button == SDL_BUTTON_LEFT);
           break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
@@ -295,7 +296,7 @@ int SdlPlatform::Run() {
     timers.Update(now);
     if (timers.RunDue(now)) RedrawIfChanged();
   }
-  form.Form_Unload();
+  window::Unload(form);
   return 0;
 }
 

@@ -12,7 +12,7 @@
 
 #include <SDL.h>
 
-#include "app/form1.h"
+#include "app/window_events.h"
 #include "platform/platform.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/modal_box.h"
