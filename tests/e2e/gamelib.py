@@ -287,8 +287,11 @@ class Display:
 
 
 class GameFolder:
-    """A temporary copy of the staged game folder: memory.sys, sounds/ and
-    whatever else is there, so a test may change or break files freely."""
+    """A temporary game folder holding copies of the staged memory.sys and
+    sounds/ and nothing else, so a test may change or break files freely
+    and never sees a list of the best that someone's game left there."""
+
+    STAGED = ("memory.sys", "sounds")
 
     def __init__(self):
         self.path = None
@@ -297,11 +300,11 @@ class GameFolder:
         if not os.path.isdir(GAME_DIR):
             raise RuntimeError(f"no staged game folder: LESTVOMAT_GAME_DIR={GAME_DIR!r}")
         self.path = tempfile.mkdtemp(prefix="lestvomat-e2e-")
-        for entry in os.listdir(GAME_DIR):
+        for entry in self.STAGED:
             src = os.path.join(GAME_DIR, entry)
             if os.path.isdir(src):
                 shutil.copytree(src, os.path.join(self.path, entry))
-            elif os.path.realpath(src) != os.path.realpath(GAME_EXE):
+            else:
                 shutil.copy2(src, self.path)
         return self
 
