@@ -195,8 +195,12 @@ class Form1 {
   void BuildControls();
   void Register(Control& c, std::string name, int index = 0);
   // The common frame of the three sub-screens: the chosen row becomes the
-  // title under the banner. False when that sub-screen is already open.
+  // title under the banner. False when that sub-screen is already open, or
+  // while a game is starting.
   bool OpenSubScreen(Control& row, std::int16_t screen);
+  // From "Nova igra" until the rows slide away, they are still on the screen
+  // but belong to the game about to start: a click on one does nothing.
+  bool GameStarting() const { return Phase == kPhaseNewGame; }
   void SlideMenuRows(double end);
   // Makes sure highscor.dat exists with the right length (start-up).
   void PrepareHighScoreFile();

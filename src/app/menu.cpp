@@ -56,7 +56,7 @@ void Form1::SlideMenuRows(double end) {
 
 bool Form1::OpenSubScreen(Control& row, std::int16_t screen) {
   // The row is the open sub-screen's title: clicking it again does nothing.
-  if (CurrentScreen == screen) return false;
+  if (CurrentScreen == screen || GameStarting()) return false;
   HideMainMenu();
   row.left = 0;
   for (Control* other : {&Menu1, &Menu2, &Menu3, &Menu4, &Menu5}) {
@@ -69,13 +69,16 @@ bool Form1::OpenSubScreen(Control& row, std::int16_t screen) {
   return true;
 }
 
-void Form1::Menu1_Click() { NewGame(); }
+void Form1::Menu1_Click() {
+  if (!GameStarting()) NewGame();
+}
 
 void Form1::Menu3_Click() {
   if (OpenSubScreen(Menu3, kScreenRules)) Instructions.visible = true;
 }
 
 void Form1::Menu5_Click() {
+  if (GameStarting()) return;
   HideMainMenu();
   platform_.CloseWindow();  // the loop then runs Form_Unload
 }

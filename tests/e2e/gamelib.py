@@ -253,6 +253,14 @@ class Display:
     def click(self, x, y, button=1):
         self._run([*self._move(x, y), "click", str(button)])
 
+    def clicks(self, *points):
+        """Left clicks at each (x, y) in turn, all from one xdotool run: a few
+        milliseconds from the first to the last."""
+        args = []
+        for x, y in points:
+            args += ["mousemove", str(x), str(y), "click", "1"]
+        self._run(["xdotool", *args])
+
     def press(self, x, y, button=1):
         self._run([*self._move(x, y), "mousedown", str(button)])
 

@@ -9,9 +9,9 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gamelib import (MENU_ROWS, SUB_TITLE_TOP, WALK_AWAY, Display, Game, GameFolder,  # noqa: E402
-                     ScreenChecks, answer_texts, find_box, menu_shown,
-                     next_question, reveal, right_slot, row_caption, save_shot, slot_point,
-                     start_game, to_menu, wait_box, wait_look)
+                     ScreenChecks, answer_texts, find_box, keep, ladder_lit, menu_shown,
+                     next_question, reveal, right_slot, row_caption, row_point, save_shot,
+                     slot_point, start_game, to_menu, wait_box, wait_look)
 
 
 def read_list(data):
@@ -130,6 +130,28 @@ class WholeGame(ScreenChecks, unittest.TestCase):
                 x.wait_screen(menu_shown, 30, "the main menu")
                 # No name is asked for: the box would stop the menu from coming.
                 self.assertEqual(folder.read("highscor.dat"), full)
+
+
+class QuickSecondClick(unittest.TestCase):
+    def test_menu_rows_clicked_while_the_game_starts_leave_question_1_as_it_would_be(self):
+        def first_question(x, *more_rows):
+            """The screen once question 1 is presented (its texts are not
+            shown yet, so any question looks the same), after a click on
+            "Nova igra" and, a few milliseconds later, on `more_rows`."""
+            with GameFolder() as folder, Game(x, folder) as game:
+                to_menu(x)
+                x.clicks(*(row_point(MENU_ROWS[row]) for row in ("Nova igra", *more_rows)))
+                image = x.wait_screen(lambda s: ladder_lit(s, 1), 40, "question 1 on the ladder")
+                self.assertTrue(game.running())
+                return image
+
+        with Display() as x:
+            undisturbed = first_question(x)
+            disturbed = first_question(x, "Pravila igre", "Seznam najboljših", "Nastavitve")
+            save_shot(disturbed, "question-1-after-quick-clicks")
+            if disturbed.rgb != undisturbed.rgb:
+                self.fail("question 1 looks different after the quick clicks: "
+                          f"{keep(disturbed, 'quick-clicks')} (undisturbed: {keep(undisturbed, 'no-clicks')})")
 
 
 if __name__ == "__main__":

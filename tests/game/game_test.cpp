@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "support/game_scene.h"
 #include "text/cp1250.h"
 
@@ -7,6 +11,7 @@ namespace lestvomat {
 namespace {
 
 using testing::Click;
+using testing::FakePlatform;
 using GameTest = testing::GameScene;
 
 TEST_F(GameTest, AGameWonToTheTopTakesPlaceOne) {
@@ -184,6 +189,65 @@ TEST_F(GameTest, OnceAnAnswerIsChosenItStandsUntilTheNextQuestion) {
   RunUntilWaiting();
   EXPECT_EQ(form->QuestionNo, 0) << "the locked wrong answer was judged";
 }
+
+// What the window shows, control by control, captions aside (the question
+// is drawn at random).
+std::vector<std::string> Look(const Form1& form) {
+  std::vector<std::string> shown;
+  for (const Control* c : form.ZOrder()) {
+    if (!c->visible) continue;
+    shown.push_back(c->name + "(" + std::to_string(c->index) + ") " + c->picture + " at " +
+                    std::to_string(c->left) + "," + std::to_string(c->top));
+  }
+  return shown;
+}
+
+// A second menu row clicked in the 0.7 s between "Nova igra" and the rows
+// sliding away.
+class ClickWhileTheGameStarts : public testing::GameScene,
+                                public ::testing::WithParamInterface<int> {};
+
+TEST_P(ClickWhileTheGameStarts, DoesNothingAndTheMenuWorksAfterTheGame) {
+  std::vector<std::string> undisturbed;
+  {
+    FakePlatform other;
+    std::unique_ptr<Form1> game;
+    std::filesystem::create_directory(folder / "undisturbed");
+    ASSERT_NO_FATAL_FAILURE(ToTheMenu(other, folder / "undisturbed", game));
+    Click(*game, game->Menu1);
+    testing::RunTimer(other, game->GameTimer, 60, [&] { game->GameTimer_Timer(); });
+    ASSERT_TRUE(game->Question.visible);
+    undisturbed = Look(*game);
+  }
+
+  Control* rows[] = {nullptr, &form->Menu1, &form->Menu2, &form->Menu3, &form->Menu4, &form->Menu5};
+  Click(*form, form->Menu1);
+  fake.Advance(0.5);
+  form->GameTimer_Timer();
+  ASSERT_EQ(form->Phase, kPhaseNewGame) << "the rows have not slid away yet";
+  Click(*form, *rows[GetParam()]);
+  RunUntilWaiting();
+  ASSERT_TRUE(form->Question.visible);
+  EXPECT_EQ(Look(*form), undisturbed);
+  EXPECT_EQ(form->CurrentScreen, kScreenNone);
+  EXPECT_EQ(Played("sounds\\newgame.wav"), 1);
+  EXPECT_FALSE(fake.closeRequested);
+
+  // Back at the menu after the game, every row works again.
+  Choose(Wrong());
+  RunUntilWaiting();
+  ASSERT_EQ(form->Menu1.left, 0);
+  Click(*form, form->Menu3);
+  EXPECT_TRUE(form->Instructions.visible);
+  Click(*form, form->MenuBack);
+  Click(*form, form->Menu5);
+  EXPECT_TRUE(fake.closeRequested);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ClickWhileTheGameStarts, ::testing::Range(1, 6),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Menu" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace lestvomat

@@ -23,7 +23,12 @@ class GameScene : public ::testing::Test {
   std::filesystem::path folder = FreshFolder();
   std::unique_ptr<Form1> form;
 
-  void SetUp() override {
+  void SetUp() override { ToTheMenu(fake, folder, form); }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  // A window on the test bank in `folder`, loaded, its intro pressed away.
+  static void ToTheMenu(FakePlatform& fake, const std::filesystem::path& folder,
+                        std::unique_ptr<Form1>& form) {
     WriteTestBank(folder);
     form = std::make_unique<Form1>(fake, folder);
     ASSERT_TRUE(form->Form_Load());
@@ -33,7 +38,6 @@ class GameScene : public ::testing::Test {
     form->MouseUp(400, 300);
     ASSERT_EQ(form->Menu1.left, 0);
   }
-  void TearDown() override { std::filesystem::remove_all(folder); }
 
   // Ticks the game timer until the game waits for the player.
   void RunUntilWaiting(double limit = 60) {
