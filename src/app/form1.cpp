@@ -3,6 +3,7 @@
 #include <bit>
 #include <utility>
 
+#include "game/ladder.h"
 #include "text/cp1250.h"
 
 namespace lestvomat {
@@ -111,28 +112,9 @@ void Form1::BuildControls() {
               Align::Left);
     Register(Label2(i), "Label2", i);
   }
-  constexpr std::array<const char*, 16> kLadder = {
-      "",
-      " 1                       50 €",
-      "2                      100 €",
-      "3                      200 €",
-      "4                      300 €",
-      "5                      500 €",
-      "6                      750 €",
-      "7                    1.500 €",
-      "8                    2.500 €",
-      "9                    3.500 €",
-      "10                    5.000 €",
-      "11                    7.500 €",
-      "12                   12.500 €",
-      "13                   25.000 €",
-      "14                   50.000 €",
-      "15                  100.000 €",
-  };
-  for (int i = 1; i <= 15; ++i) {
-    const bool white = i == 5 || i == 10 || i == 15;
-    MakeLabel(Label1(i), 504, 72 + 20 * (15 - i), 265, 17, Utf8ToCp1250(kLadder[i]), kLadderFont,
-              white ? kWhite : kOrange, Align::Right);
+  for (int i = 1; i <= kTopLevel; ++i) {
+    MakeLabel(Label1(i), 504, 72 + 20 * (kTopLevel - i), 265, 17, LadderCaption(i), kLadderFont,
+              LadderRowColor(i), Align::Right);
     Label1(i).transparent = false;
     Label1(i).backColor = kBlack;
     Register(Label1(i), "Label1", i);

@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "bank/presentation.h"
 
 namespace lestvomat {
 
@@ -44,9 +45,8 @@ void Form1::NewQue() {
 void Form1::RevealQuestion() {
   Question.caption = QuestionText;
   Question.visible = true;
-  // More than 65 characters take two lines; a single line sits 8 px lower,
-  // in the middle of the question bar.
-  Question.top = QuestionText.size() > 65 ? 408 : 416;
+  // A single line sits 8 px lower, in the middle of the question bar.
+  Question.top = QuestionText.size() > kOneLineLimit ? 408 : 416;
   for (int i = 1; i <= 4; ++i) {
     AnsLabel(i).caption = AnswerText[i];
     AnsLabel(i).visible = true;

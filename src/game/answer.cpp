@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "game/ladder.h"
 #include "text/cp1250.h"
 
 namespace lestvomat {
@@ -27,7 +28,8 @@ void Form1::AField_Click(int index) {
 
 void Form1::Izhod_Click() {
   if (AnswerChosen()) return;
-  if (QuestionNo == 6 || QuestionNo == 11) {
+  // Right after a safe level there is nothing to lose.
+  if (IsSafeLevel(QuestionNo - 1)) {
     platform_.MessageBox("Oprostite...",
                          "Na " + std::to_string(QuestionNo) + ". vprašanje boste pa že odgovorili!"_w,
                          BoxButtons::Ok, BoxIcon::None);

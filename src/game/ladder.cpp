@@ -6,10 +6,45 @@
 
 namespace lestvomat {
 
+bool IsSafeLevel(int level) {
+  for (int safe : kSafeLevels) {
+    if (level == safe) return true;
+  }
+  return false;
+}
+
 int SafeLevelBelow(int questionNo) {
-  if (questionNo <= 5) return 0;
-  if (questionNo <= 10) return 5;
-  return 10;
+  int paid = 0;
+  for (int safe : kSafeLevels) {
+    if (safe < questionNo) paid = safe;
+  }
+  return paid;
+}
+
+std::string LadderCaption(int level) {
+  static const std::array<const char*, kTopLevel + 1> kCaptions = {
+      "",
+      " 1                       50 €",
+      "2                      100 €",
+      "3                      200 €",
+      "4                      300 €",
+      "5                      500 €",
+      "6                      750 €",
+      "7                    1.500 €",
+      "8                    2.500 €",
+      "9                    3.500 €",
+      "10                    5.000 €",
+      "11                    7.500 €",
+      "12                   12.500 €",
+      "13                   25.000 €",
+      "14                   50.000 €",
+      "15                  100.000 €",
+  };
+  return level >= 1 && level <= kTopLevel ? Utf8ToCp1250(kCaptions[level]) : std::string();
+}
+
+Rgb LadderRowColor(int level) {
+  return IsSafeLevel(level) || level == kTopLevel ? kWhite : kOrange;
 }
 
 const char* SuspenseMusic(int questionNo) {

@@ -16,7 +16,7 @@ void Form1::NewGame() {
 // The current row black on orange; the safe levels and the top prize white.
 void Form1::PaintLadder() {
   for (int i = 1; i <= kTopLevel; ++i) {
-    Label1(i).foreColor = (i == 5 || i == 10 || i == 15) ? kWhite : kOrange;
+    Label1(i).foreColor = LadderRowColor(i);
     Label1(i).backColor = kBlack;
     Label1(i).visible = true;
   }

@@ -152,6 +152,8 @@ std::vector<std::string> WrapWords(std::string_view text, std::size_t columns) {
 
 std::string QuestionFitProblem(std::string_view question) {
   const std::size_t n = question.size();
+  const std::string line = std::to_string(kQuestionColumns);
+  const std::string twoLines = std::to_string(kOneLineLimit + 1);
   const std::size_t bar = question.find('|');
   if (bar != std::string_view::npos) {
     if (question.find('|', bar + 1) != std::string_view::npos) {
@@ -161,25 +163,26 @@ std::string QuestionFitProblem(std::string_view question) {
     const std::string_view second = question.substr(bar + 1);
     if (first.empty() || second.empty()) return "the line break \"|\" leaves an empty line";
     if (first.size() > kQuestionColumns || second.size() > kQuestionColumns) {
-      return "a line of the question is longer than 61 characters";
+      return "a line of the question is longer than " + line + " characters";
     }
     if (n <= kOneLineLimit) {
-      return "a question with a line break must have 66 characters or more (it has " +
-             std::to_string(n) + "): the game places a shorter one as one line";
+      return "a question with a line break must have " + twoLines +
+             " characters or more (it has " + std::to_string(n) +
+             "): the game places a shorter one as one line";
     }
     return "";
   }
   if (n <= kQuestionColumns) return "";
   if (n <= kOneLineLimit) {
-    return "the question has " + std::to_string(n) +
-           " characters: too long for one line of 61, too short (66 or more) to be placed as two";
+    return "the question has " + std::to_string(n) + " characters: too long for one line of " +
+           line + ", too short (" + twoLines + " or more) to be placed as two";
   }
   const auto lines = WrapWords(question, kQuestionColumns);
   const bool wordTooLong = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
     return l.size() > kQuestionColumns;
   });
   if (lines.size() != 2 || wordTooLong) {
-    return "the question does not fit in two lines of 61 characters (it has " +
+    return "the question does not fit in two lines of " + line + " characters (it has " +
            std::to_string(n) + ")";
   }
   return "";

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bank/bank_file.h"
+#include "bank/presentation.h"
 
 namespace lestvomat::bankc {
 
@@ -55,8 +56,6 @@ struct SourceFile {
 // The lines of a question label: 705 px of a monospaced font at most
 // 11.44 px a character.
 inline constexpr std::size_t kQuestionColumns = 61;
-// A question of 65 characters or fewer is placed as one line.
-inline constexpr std::size_t kOneLineLimit = 65;
 // An answer label: 273 px.
 inline constexpr std::size_t kAnswerColumns = 23;
 
