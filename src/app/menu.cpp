@@ -33,6 +33,11 @@ void Form1::HideMainMenu() {
 void Form1::SlideMenuRows(double end) {
   double a = 0, b = 0;
   for (int arrived = 0; arrived < 2;) {
+    if (platform_.Closing()) {  // no one is left to watch: the rows go straight to their end
+      Menu1.left = Menu3.left = Menu5.left = end;
+      Menu2.left = Menu4.left = -end;
+      return;
+    }
     arrived = 0;
     Menu1.left += a;
     a += kSlideAcceleration;

@@ -61,6 +61,12 @@ class Platform {
   // loop then runs Form_Unload. Called by the exit row.
   virtual void CloseWindow() = 0;
 
+  // True once the window is closing (CloseWindow, or a close request from
+  // the desktop or a signal while a handler runs): every box then answers
+  // at once as Escape would, and the loops that wait for the player end.
+  // Asked by the name loop and the menu slides.
+  virtual bool Closing() = 0;
+
   // Reports an error that ends the program before the window exists (a bad
   // bank, a refused display mode) without any game window. Called by Form_Load.
   virtual void FatalError(const std::string& title, const std::string& text, BoxIcon icon) = 0;

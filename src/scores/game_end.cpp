@@ -38,6 +38,8 @@ void Form1::GameEndsHere() {
   while (name.empty()) {
     name = platform_.InputBox(
         "Čestitamo!"_w, "Priborili ste si mesto med\rnajboljšimi igralci!\rVpišite svoje ime:"_w);
+    // The window is closing: no one is left to type a name, and the entry is dropped.
+    if (platform_.Closing()) return;
     // A character below the space has no place in the file: such a name
     // counts as none.
     for (char c : name) {

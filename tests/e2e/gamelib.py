@@ -390,7 +390,19 @@ class Game:
         try:
             return self.proc.wait(timeout)
         except subprocess.TimeoutExpired:
-            raise WaitTimeout(f"the game did not end within {timeout} s") from None
+            busy = self.cpu_seconds(1.0)
+            raise WaitTimeout(f"the game did not end within {timeout} s; it used {busy:.2f} s "
+                              "of CPU in the last second") from None
+
+    def cpu_seconds(self, interval):
+        """The CPU time the running game uses within `interval` seconds."""
+        def used():
+            with open(f"/proc/{self.proc.pid}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+        before = used()
+        time.sleep(interval)
+        return used() - before
 
     def signal(self, sig=signal.SIGTERM):
         self.proc.send_signal(sig)

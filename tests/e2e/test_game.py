@@ -2,6 +2,7 @@
 best, on a test bank whose right answers are by far the longest."""
 
 import os
+import signal
 import struct
 import sys
 import time
@@ -152,6 +153,48 @@ class QuickSecondClick(unittest.TestCase):
             if disturbed.rgb != undisturbed.rgb:
                 self.fail("question 1 looks different after the quick clicks: "
                           f"{keep(disturbed, 'quick-clicks')} (undisturbed: {keep(undisturbed, 'no-clicks')})")
+
+
+class CloseDuringABox(unittest.TestCase):
+    """The desktop asks the game to close (its close button, SIGTERM at a
+    shutdown, Ctrl+C) while a box waits for the player: the game ends at
+    once with status 0, and a name not yet entered is never written."""
+
+    def close_during(self, box, close):
+        with Display() as x, GameFolder() as folder:
+            folder.use_bank("bank")
+            with Game(x, folder) as game:
+                window = x.wait_window("Lestvomat")
+                to_menu(x)
+                start_game(x)
+                question = reveal(x)
+                if box != "walk-away":
+                    # Question 1 right, so walking away at question 2 earns a place.
+                    slot = right_slot(question)
+                    x.click(*slot_point(slot))
+                    wait_look(x, slot, "green")
+                    next_question(x, 2)
+                x.click(WALK_AWAY[0] + 32, WALK_AWAY[1] + 32)
+                wait_box(x, buttons=2, what="the walk-away question (Yes/No)")
+                if box != "walk-away":
+                    x.key("Return")
+                    wait_box(x, buttons=1, field=False, what="the prize box")
+                if box == "name":
+                    x.key("Return")
+                    wait_box(x, field=True, what="the name box")
+                listed = folder.read("highscor.dat")
+                close(x, game, window)
+                self.assertEqual(game.wait_exit(10), 0, game.stderr)
+                self.assertEqual(folder.read("highscor.dat"), listed, "the list was written")
+
+    def test_sigint_during_the_walk_away_question(self):
+        self.close_during("walk-away", lambda x, game, window: game.signal(signal.SIGINT))
+
+    def test_sigterm_during_the_prize_box(self):
+        self.close_during("prize", lambda x, game, window: game.signal(signal.SIGTERM))
+
+    def test_close_button_during_the_name_box(self):
+        self.close_during("name", lambda x, game, window: x.close_request(window))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "scores/ranking.h"
 #include "support/game_scene.h"
 #include "text/cp1250.h"
@@ -72,6 +76,63 @@ TEST_F(GameEndTest, AListThatCannotBeWrittenIsReportedAndTheOldOneStays) {
   EXPECT_EQ(form->CurrentScreen, kScreenNone);
   EXPECT_EQ(form->Menu1.left, 0);
 }
+
+// The window is asked to close (the desktop's close button, SIGTERM at a
+// shutdown) while a box of the game's end is open.
+struct CloseDuring {
+  const char* name;
+  const char* box;                  // the title of the box open at the close
+  bool wrongAtFirst;                // else: question 1 right, walk away at question 2
+  std::vector<std::string> typed;   // what the player typed before
+  std::vector<std::string> after;   // the titles of the boxes asked after it
+};
+
+void PrintTo(const CloseDuring& c, std::ostream* out) { *out << c.name; }
+
+class CloseDuringABox : public testing::GameScene,
+                        public ::testing::WithParamInterface<CloseDuring> {};
+
+TEST_P(CloseDuringABox, EndsTheHandlerAndDropsTheEntry) {
+  const CloseDuring& c = GetParam();
+  const HighScoreList before = List();
+  ReachQuestion(c.wrongAtFirst ? 1 : 2);
+  fake.typed.assign(c.typed.begin(), c.typed.end());
+  std::size_t closedAt = 0;
+  int pausesAtClose = 0;
+  fake.onBox = [&](const testing::BoxCall& box) {
+    if (closedAt == 0 && box.title == Utf8ToCp1250(c.box)) {
+      fake.closeRequested = true;
+      closedAt = fake.boxes.size();
+      pausesAtClose = fake.pauses;
+    }
+  };
+  if (c.wrongAtFirst) {
+    Choose(Wrong());
+  } else {
+    Click(*form, form->Izhod);
+  }
+  RunUntilWaiting();
+  ASSERT_NE(closedAt, 0u) << "the box never came";
+  std::vector<std::string> after;
+  for (std::size_t i = closedAt; i < fake.boxes.size(); ++i) {
+    after.push_back(Cp1250ToUtf8(fake.boxes[i].title));
+  }
+  EXPECT_EQ(after, c.after);
+  EXPECT_EQ(List(), before) << "nothing written";
+  EXPECT_EQ(fake.pauses, pausesAtClose) << "no slide is shown to a closing window";
+  EXPECT_FALSE(form->GameTimer.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, CloseDuringABox,
+    ::testing::Values(CloseDuring{"WalkAwayQuestion", "Ste prepričani?", false, {}, {}},
+                      CloseDuring{"Prize", "Bravo!", false, {}, {"Čestitamo!"}},
+                      CloseDuring{"Name", "Čestitamo!", false, {}, {}},
+                      CloseDuring{"NoName", "Ni imena", false, {""}, {"Čestitamo!"}},
+                      CloseDuring{"NameTooLong", "Ime je predolgo!", false, {std::string(17, 'x')},
+                                  {"Čestitamo!"}},
+                      CloseDuring{"NoPrize", "Ups!", true, {}, {}}),
+    [](const ::testing::TestParamInfo<CloseDuring>& info) { return std::string(info.param.name); });
 
 TEST_F(GameEndTest, PlayingTimeRunsFromTheFirstQuestionAcrossMidnight) {
   fake.now = 86400 - 30;

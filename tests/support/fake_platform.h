@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ class FakePlatform : public Platform {
   std::string defaultName = "Tester";
   // Called on every PauseAndShow, e.g. to look at a slide step by step.
   std::function<void()> onPause;
+  // Called as each box opens, before it answers; may set closeRequested,
+  // as a close request arriving while that box is open.
+  std::function<void(const BoxCall&)> onBox;
 
   void Advance(double seconds) { now += seconds; }
 
@@ -54,7 +58,9 @@ class FakePlatform : public Platform {
   }
   BoxAnswer MessageBox(const std::string& title, const std::string& text, BoxButtons buttons,
                        BoxIcon icon) override {
-    boxes.push_back({title, text, buttons, icon});
+    if (Opened({title, text, buttons, icon})) {
+      return buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::No;
+    }
     if (!answers.empty()) {
       const BoxAnswer a = answers.front();
       answers.pop_front();
@@ -63,7 +69,7 @@ class FakePlatform : public Platform {
     return buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::Yes;
   }
   std::string InputBox(const std::string& title, const std::string& prompt) override {
-    boxes.push_back({title, prompt, BoxButtons::Ok, BoxIcon::None});
+    if (Opened({title, prompt, BoxButtons::Ok, BoxIcon::None})) return "";
     if (!typed.empty()) {
       std::string t = typed.front();
       typed.pop_front();
@@ -84,12 +90,28 @@ class FakePlatform : public Platform {
     if (onPause) onPause();
   }
   void CloseWindow() override { closeRequested = true; }
+  bool Closing() override { return closeRequested; }
   void FatalError(const std::string& title, const std::string& text, BoxIcon icon) override {
     fatalErrors.push_back({title, text, BoxButtons::Ok, icon});
   }
 
   // The last sound started, or "" when none.
   std::string LastSound() const { return sounds.empty() ? "" : sounds.back().file; }
+
+ private:
+  // Records the box; true when the window is closing, and the box answers
+  // at once as Escape would, as the real ones do. A handler that goes on
+  // asking after a close would never end: it throws instead of hanging.
+  bool Opened(const BoxCall& box) {
+    boxes.push_back(box);
+    if (onBox) onBox(box);
+    if (!closeRequested) return false;
+    if (++boxesWhileClosing > 100) {
+      throw std::logic_error("a hundred boxes asked after the window was asked to close");
+    }
+    return true;
+  }
+  int boxesWhileClosing = 0;
 };
 
 }  // namespace lestvomat::testing

@@ -193,8 +193,10 @@ void SdlPlatform::RedrawIfChanged() {
 void SdlPlatform::PauseAndShow(int milliseconds) {
   if (WindowShown()) DrawFrame();
   // Input waits in the queue for the end of the handler, as it would on
-  // the game's original system; pumping keeps the window responsive.
+  // the game's original system; pumping keeps the window responsive. A
+  // close request does not wait: the slide asks for it.
   SDL_PumpEvents();
+  if (SDL_HasEvent(SDL_QUIT)) closeRequested_ = true;
   SDL_Delay(static_cast<Uint32>(milliseconds > 0 ? milliseconds : 0));
 }
 

@@ -60,6 +60,7 @@ class SdlPlatform final : public Platform {
   void ShowWindow(int left, int top, int width, int height) override;
   void PauseAndShow(int milliseconds) override;
   void CloseWindow() override { closeRequested_ = true; }
+  bool Closing() override { return closeRequested_; }
   void FatalError(const std::string& title, const std::string& text, BoxIcon icon) override;
 
  private:
