@@ -39,10 +39,12 @@ constexpr Font kListFont{12, true};
 
 }  // namespace
 
-Form1::Form1(Platform& platform, std::filesystem::path folder)
-    : platform_(platform), folder_(std::move(folder)) {
+Form1::Form1(Platform& platform, GameFiles files) : platform_(platform), files_(std::move(files)) {
   BuildControls();
 }
+
+Form1::Form1(Platform& platform, const std::filesystem::path& folder)
+    : Form1(platform, FilesInFolder(folder)) {}
 
 void Form1::Register(Control& c, std::string name, int index) {
   c.name = std::move(name);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/controls.h"
+#include "launch/game_files.h"
 #include "platform/platform.h"
 
 namespace lestvomat {
@@ -61,9 +62,10 @@ inline constexpr std::int16_t kScreenSettings = 4;
 
 class Form1 {
  public:
-  // `folder` is the game folder (the working directory): memory.sys,
-  // highscor.dat and sounds/ are found there.
-  explicit Form1(Platform& platform, std::filesystem::path folder = ".");
+  // The game's files where `files` says (see launch/game_files.h).
+  Form1(Platform& platform, GameFiles files);
+  // All of them in the game folder `folder`: memory.sys, highscor.dat, sounds/.
+  explicit Form1(Platform& platform, const std::filesystem::path& folder = ".");
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
 
@@ -184,7 +186,7 @@ class Form1 {
   Control* HitTest(double x, double y) const;
 
   Platform& platform() { return platform_; }
-  const std::filesystem::path& folder() const { return folder_; }
+  const GameFiles& files() const { return files_; }
 
   // Uniform in [0, 1). Randomize() seeds it from the clock, as every draw
   // of the game does before it draws.
@@ -211,7 +213,7 @@ class Form1 {
   void SetAnswerSlotsEnabled(bool enabled);
 
   Platform& platform_;
-  std::filesystem::path folder_;
+  GameFiles files_;
   std::vector<Control*> zOrder_;
   Control* pressed_ = nullptr;
   bool pressedWindow_ = false;

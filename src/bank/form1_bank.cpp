@@ -14,7 +14,7 @@ namespace lestvomat {
 bool Form1::OpenBank() {
   CharCode = BuildCharCode(CharCodeList);
 
-  const std::filesystem::path path = folder() / "memory.sys";
+  const std::filesystem::path& path = files_.bank;
   const auto fail = [this](const std::string& text) {
     platform().FatalError("Napaka!"_w, text, BoxIcon::Stop);
     return false;

@@ -5,7 +5,7 @@
 
 namespace lestvomat {
 
-void Form1::PrepareHighScoreFile() { EnsureHighScoreFile(folder_ / "highscor.dat"); }
+void Form1::PrepareHighScoreFile() { EnsureHighScoreFile(files_.highScores); }
 
 void Form1::GameEndsHere() {
   const std::int16_t seconds = PlayingTime(platform_.Clock(), GameStartTime);
@@ -23,7 +23,7 @@ void Form1::GameEndsHere() {
   Back1.visible = true;
   Back2.visible = false;
 
-  const auto file = folder_ / "highscor.dat";
+  const auto& file = files_.highScores;
   // A list that cannot be read is never written over: the entry would take
   // the place of every old row.
   const std::optional<HighScoreList> stored = ReadStoredHighScores(file);

@@ -49,6 +49,15 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// The list's folder and any missing folder above it, private to the
+// player (0700) as the XDG rules ask. A failure shows when the list is written.
+void MakeFolders(const std::filesystem::path& folder) {
+  std::error_code ec;
+  if (folder.empty() || std::filesystem::exists(folder, ec)) return;
+  if (folder.has_relative_path() && folder.parent_path() != folder) MakeFolders(folder.parent_path());
+  ::mkdir(folder.c_str(), 0700);
+}
+
 }  // namespace
 
 const std::string DefaultHighScoreName = "(nihče...)      "_w;
@@ -92,6 +101,8 @@ std::optional<HighScoreList> ParseHighScores(std::string_view bytes) {
 }
 
 void EnsureHighScoreFile(const std::filesystem::path& path) {
+  if (!path.has_filename()) return;
+  MakeFolders(path.parent_path());
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return;
   if (std::filesystem::exists(path, ec)) {
@@ -116,6 +127,7 @@ std::optional<HighScoreList> ReadStoredHighScores(const std::filesystem::path& p
 }
 
 bool WriteHighScores(const std::filesystem::path& path, const HighScoreList& list) {
+  if (!path.has_filename()) return false;  // no place to keep a list
   const std::string bytes = HighScoreBytes(list);
   const std::filesystem::path folder = path.parent_path();
   std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();

@@ -43,9 +43,10 @@ std::string HighScoreBytes(const HighScoreList& list);
 // name byte + NameShift exceeds 255. The magic is not compared.
 std::optional<HighScoreList> ParseHighScores(std::string_view bytes);
 
-// At start-up: leaves a readable 204-byte file alone and replaces anything
-// else (missing, another length, damaged names) by the default list. Never
-// fails: a directory in the way or a read-only folder leaves things as they are.
+// At start-up: makes the file's folder if it is missing (0700), leaves a
+// readable 204-byte file alone and replaces anything else (missing, another
+// length, damaged names) by the default list. Never fails: a directory in
+// the way or a read-only folder leaves things as they are.
 void EnsureHighScoreFile(const std::filesystem::path& path);
 
 // The ten rows; a file that is missing, unreadable or damaged reads as the
@@ -59,7 +60,8 @@ std::optional<HighScoreList> ReadStoredHighScores(const std::filesystem::path& p
 
 // Replaces the file whole. A new file is written beside the old one, synced
 // and renamed over it only when complete, so a failure leaves the old list
-// intact. False on any failure (the caller tells the player).
+// intact. False on any failure (the caller tells the player), and for an
+// empty path: a list with nowhere to be kept.
 bool WriteHighScores(const std::filesystem::path& path, const HighScoreList& list);
 
 }  // namespace lestvomat

@@ -8,7 +8,7 @@ void Form1::Menu2_Click() {
   if (!OpenSubScreen(Menu2, kScreenHighScores)) return;
   BlankOptions.visible = true;
   // Read anew each time, so a fresh entry shows at once.
-  const HighScoreList list = ReadHighScores(folder_ / "highscor.dat");
+  const HighScoreList list = ReadHighScores(files_.highScores);
   for (int k = 1; k <= 10; ++k) High(k).caption = FormatHighScoreRow(k, list[k - 1]);
   EfectHS.enabled = true;
   for (Control& row : High) row.visible = true;

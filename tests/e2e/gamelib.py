@@ -340,11 +340,13 @@ class GameFolder:
 
 
 class Game:
-    """The game running in `folder` on `display`; stderr is collected."""
+    """The game running in `folder` on `display` with command-line `args`;
+    stderr is collected."""
 
-    def __init__(self, display, folder, env=None):
+    def __init__(self, display, folder, env=None, args=()):
         self.display, self.folder = display, folder
         self.extra_env = env or {}
+        self.args = list(args)
         self.proc = None
         self._stderr = bytearray()
         self._reader = None
@@ -358,7 +360,7 @@ class Game:
         supp = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "lsan.supp")
         env["LSAN_OPTIONS"] = f"{env.get('LSAN_OPTIONS', '')}:suppressions={supp}".lstrip(":")
         env.update(self.extra_env)
-        self.proc = subprocess.Popen([GAME_EXE], cwd=self.folder.path, env=env,
+        self.proc = subprocess.Popen([GAME_EXE, *self.args], cwd=self.folder.path, env=env,
                                      stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                      stderr=subprocess.PIPE)
         self._reader = threading.Thread(target=self._read, daemon=True)

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/form1.h"
+#include "scores/highscore_file.h"
 #include "support/fake_platform.h"
 #include "support/test_bank.h"
 #include "text/cp1250.h"
@@ -70,6 +71,37 @@ TEST(Startup, ARefusedDisplayModeEndsTheProgramWithTheStopIcon) {
   EXPECT_FALSE(fake.windowShown);
   EXPECT_TRUE(fake.sounds.empty());
   std::filesystem::remove_all(folder);
+}
+
+TEST(Startup, TheFilesAreTakenWhereTheyAreGivenAndTheListsFolderIsMade) {
+  const auto root = FreshFolder();
+  const auto data = root / "share";
+  std::filesystem::create_directories(data);
+  testing::WriteTestBank(data);
+  const GameFiles files{data / "memory.sys", data / "sounds",
+                        root / "home" / ".local" / "share" / "lestvomat" / "highscor.dat"};
+  FakePlatform fake;
+  Form1 form{fake, files};
+  ASSERT_TRUE(form.Form_Load());
+
+  EXPECT_EQ(std::filesystem::file_size(files.highScores), 204u);
+  const auto perms = std::filesystem::status(files.highScores.parent_path()).permissions();
+  EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_all);
+  // Nothing is written beside the bank.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data),
+                          std::filesystem::directory_iterator()), 1);
+
+  // The list screen reads the list from there.
+  HighScoreList list = DefaultHighScores();
+  list[0] = {"Ana             ", 75, 7};
+  ASSERT_TRUE(WriteHighScores(files.highScores, list));
+  form.MouseDown(400, 300);  // a press ends the intro
+  fake.Advance(0.02);
+  form.IntroTimer_Timer();
+  form.MouseUp(400, 300);
+  form.Menu2_Click();
+  EXPECT_NE(form.High(1).caption.find("Ana"), std::string::npos) << form.High(1).caption;
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -167,6 +167,19 @@ TEST_F(HighScoreFolder, AFailedWriteReportsItAndLeavesNothingBehind) {
   EXPECT_EQ(Contents(longName), HighScoreBytes(Sample()));
 }
 
+TEST_F(HighScoreFolder, EnsureMakesTheMissingFoldersPrivateAndAnEmptyPathKeepsNothing) {
+  const fs::path deep = folder / "home" / ".local" / "share" / "lestvomat" / "highscor.dat";
+  EnsureHighScoreFile(deep);
+  EXPECT_EQ(Contents(deep), DefaultFile());
+  for (fs::path f = deep.parent_path(); f != folder; f = f.parent_path()) {
+    EXPECT_EQ(fs::status(f).permissions() & fs::perms::all, fs::perms::owner_all) << f;
+  }
+
+  EXPECT_FALSE(WriteHighScores("", Sample()));
+  EnsureHighScoreFile("");
+  EXPECT_EQ(ReadHighScores(""), DefaultHighScores());
+}
+
 TEST_F(HighScoreFolder, AReadOnlyFolderKeepsTheOldList) {
   Put(file, HighScoreBytes(Sample()));
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);

@@ -17,10 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(SoundPath, TheGameNamesBecomePathsOfThisSystem) {
-  EXPECT_EQ(SoundPath("sounds\\intro.wav"), "sounds/intro.wav");
-  EXPECT_EQ(SoundPath("a\\b\\c.wav"), "a/b/c.wav");
-  EXPECT_EQ(SoundPath("nothing.wav"), "nothing.wav");
+TEST(SoundPath, TheGameNamesBecomeFilesOfTheSoundsFolder) {
+  EXPECT_EQ(SoundPath("sounds\\intro.wav", "/usr/share/games/lestvomat/sounds"),
+            "/usr/share/games/lestvomat/sounds/intro.wav");
+  EXPECT_EQ(SoundPath("sounds\\intro.wav", "sounds"), "sounds/intro.wav");
+  EXPECT_EQ(SoundPath("nothing.wav", "/w"), "/w/nothing.wav");
 }
 
 // 16-bit mono PCM of `ms` milliseconds of a quiet square wave.
@@ -44,21 +45,19 @@ void WriteWav(const fs::path& path, int ms) {
   for (std::uint32_t i = 0; i < samples; ++i) u16((i / 50) % 2 ? 0x0400 : 0xFC00);
 }
 
-// Runs in a game folder of its own with SDL's dummy audio device.
+// With a sounds folder of its own, not named sounds/ nor in the working
+// directory, and SDL's dummy audio device.
 class SoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     folder_ = fs::temp_directory_path() / ("lestvomat-sound-" + std::to_string(::getpid()));
-    fs::create_directories(folder_ / "sounds");
-    WriteWav(folder_ / "sounds" / "short.wav", 60);
-    std::ofstream(folder_ / "sounds" / "broken.wav") << "RIFF, but nothing else";
-    old_ = fs::current_path();
-    fs::current_path(folder_);
+    fs::create_directories(folder_ / "wav");
+    WriteWav(folder_ / "wav" / "short.wav", 60);
+    std::ofstream(folder_ / "wav" / "broken.wav") << "RIFF, but nothing else";
   }
   void TearDown() override {
-    fs::current_path(old_);
     fs::remove_all(folder_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
@@ -72,11 +71,11 @@ class SoundTest : public ::testing::Test {
     return false;
   }
 
-  fs::path folder_, old_;
+  fs::path folder_;
 };
 
 TEST_F(SoundTest, OneSoundAtATimeAndMissingOrBrokenFilesAreSilent) {
-  Sound sound;
+  Sound sound(folder_ / "wav");
   ASSERT_TRUE(sound.HasDevice());
 
   sound.Play("sounds\\short.wav", true);
@@ -99,7 +98,7 @@ TEST_F(SoundTest, OneSoundAtATimeAndMissingOrBrokenFilesAreSilent) {
 
 TEST(SoundWithoutDevice, PlaysNothingAndDoesNotFail) {
   ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
-  Sound sound;
+  Sound sound("sounds");
   EXPECT_FALSE(sound.HasDevice());
   sound.Play("sounds\\intro.wav", true);
 }

@@ -25,7 +25,7 @@ bool ShowsAPicture(const std::vector<Control*>& zOrder) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform() {
+SdlPlatform::SdlPlatform(const std::filesystem::path& sounds) {
   // Finding the fonts is fontconfig's work and needs no display: it runs
   // beside the making of the window and the renderer (or, on a system out
   // of threads, at get()).
@@ -50,7 +50,7 @@ SdlPlatform::SdlPlatform() {
     fonts_ = finding.get();
     painter_ = std::make_unique<Painter>(renderer_, *fonts_);
     scene_ = std::make_unique<Scene>(*painter_);
-    sound_ = std::make_unique<Sound>();
+    sound_ = std::make_unique<Sound>(sounds);
     // Typing is wanted only in the input box.
     SDL_StopTextInput();
   } catch (...) {

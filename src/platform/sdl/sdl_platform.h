@@ -4,6 +4,7 @@
 // window's handlers, one at a time on one thread.
 #pragma once
 
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -35,8 +36,8 @@ class SdlPlatform final : public Platform {
  public:
   // Needs SDL's video up (audio is optional). Creates the window hidden, so
   // an error before Form_Load shows it leaves nothing on the screen; finds
-  // the fonts. Throws StartupError or FontError.
-  SdlPlatform();
+  // the fonts. The game's sounds are in `sounds`. Throws StartupError or FontError.
+  explicit SdlPlatform(const std::filesystem::path& sounds);
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;

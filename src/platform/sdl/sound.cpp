@@ -1,6 +1,6 @@
 #include "platform/sdl/sound.h"
 
-#include <algorithm>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_loadso.h>
@@ -8,10 +8,8 @@
 
 namespace lestvomat::sdl {
 
-std::string SoundPath(const std::string& gameName) {
-  std::string path = gameName;
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
+std::filesystem::path SoundPath(const std::string& gameName, const std::filesystem::path& folder) {
+  return folder / gameName.substr(gameName.find_last_of('\\') + 1);
 }
 
 // The few calls of SDL2_mixer the game makes, from the library loaded at
@@ -42,7 +40,7 @@ struct Sound::Mixer {
   }
 };
 
-Sound::Sound() = default;
+Sound::Sound(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 Sound::~Sound() {
   if (!mixer_) return;
@@ -76,7 +74,7 @@ bool Sound::HasDevice() { return Open(); }
 void Sound::Play(const std::string& gameName, bool loop) {
   if (!Open()) return;
   mixer_->HaltChannel(-1);
-  const std::string path = SoundPath(gameName);
+  const std::string path = SoundPath(gameName, folder_).string();
   auto it = chunks_.find(path);
   if (it == chunks_.end()) it = chunks_.emplace(path, mixer_->LoadWAV(path.c_str())).first;
   if (it->second == nullptr) return;

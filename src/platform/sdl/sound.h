@@ -2,6 +2,7 @@
 // silent rather than failing when a file or the audio device is missing.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,17 +11,17 @@ struct Mix_Chunk;
 
 namespace lestvomat::sdl {
 
-// The game names its files the Windows way ("sounds\\intro.wav"); the path
-// relative to the working directory on this system.
-std::string SoundPath(const std::string& gameName);
+// The game names its files the Windows way ("sounds\\intro.wav"); every one
+// of them is in the sounds folder `folder`.
+std::filesystem::path SoundPath(const std::string& gameName, const std::filesystem::path& folder);
 
 class Sound {
  public:
   // SDL2_mixer and the audio device are opened with the first sound, not
   // here: the mixer's own libraries (synthesizers, decoders) would cost the
   // start-up before the first frame. Without SDL's audio, a device or the
-  // mixer, the game runs on silently.
-  Sound();
+  // mixer, the game runs on silently. The WAV files are in `folder`.
+  explicit Sound(std::filesystem::path folder);
   ~Sound();
   Sound(const Sound&) = delete;
   Sound& operator=(const Sound&) = delete;
@@ -35,6 +36,7 @@ class Sound {
   struct Mixer;
   bool Open();
 
+  std::filesystem::path folder_;
   bool tried_ = false;
   std::unique_ptr<Mixer> mixer_;  // null until opened, or when it cannot be
   std::map<std::string, Mix_Chunk*> chunks_;  // nullptr: missing or broken
