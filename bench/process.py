@@ -46,6 +46,8 @@ class Xvfb:
         deadline = time.monotonic() + 10
         while not os.path.exists(socket):
             if self.proc.poll() is not None or time.monotonic() > deadline:
+                self.proc.kill()
+                self.proc.wait()
                 raise SystemExit("Xvfb %s did not start" % self.display)
             time.sleep(0.05)
         self.wm = None
@@ -54,6 +56,7 @@ class Xvfb:
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             time.sleep(1.0)  # let it take the screen over before anything maps
             if self.wm.poll() is not None:
+                self.close()
                 raise SystemExit("window manager %s did not start" % wm)
 
     @staticmethod
@@ -64,7 +67,7 @@ class Xvfb:
         raise SystemExit("no free X display number")
 
     def close(self):
-        if self.wm:
+        if self.wm and self.wm.poll() is None:
             self.wm.terminate()
             self.wm.wait()
         self.proc.terminate()
@@ -231,20 +234,25 @@ def startup_runs(args, env, game_argv, bare_argv, folder):
 
 def cpu_run(args, env, game_argv, folder, shots):
     p = Program(game_argv, folder, env)
-    time.sleep(1.0)
-    press(env, *WINDOW_MIDDLE)  # ends the intro; the menu slides in
-    wait_for("the main menu", lambda: menu_shown(env), 40)
-    time.sleep(1.5)  # the slide's last steps
-    screenshot(env, shots, "menu")
-    t = time.monotonic()
-    idle = cpu_share(p, t, t + args.idle_seconds)
-    press(env, *NEW_GAME_ROW, hold=0.05)
-    # The question comes 8.8 s after the click and is revealed 6.5 s after
-    # that; the 20 ms timer runs all the while, and nothing else moves.
-    shown = wait_for("the first question", lambda: question_shown(env), 30)
-    start, end = shown + 0.3, shown + REVEAL_AFTER_QUESTION - 0.5
-    waiting = cpu_share(p, start, end)
-    screenshot(env, shots, "before-reveal")
+    try:
+        time.sleep(1.0)
+        press(env, *WINDOW_MIDDLE)  # ends the intro; the menu slides in
+        wait_for("the main menu", lambda: menu_shown(env), 40)
+        time.sleep(1.5)  # the slide's last steps
+        screenshot(env, shots, "menu")
+        t = time.monotonic()
+        idle = cpu_share(p, t, t + args.idle_seconds)
+        press(env, *NEW_GAME_ROW, hold=0.05)
+        # The question comes 8.8 s after the click and is revealed 6.5 s after
+        # that; the 20 ms timer runs all the while, and nothing else moves.
+        shown = wait_for("the first question", lambda: question_shown(env), 30)
+        start, end = shown + 0.3, shown + REVEAL_AFTER_QUESTION - 0.5
+        waiting = cpu_share(p, start, end)
+        screenshot(env, shots, "before-reveal")
+    except BaseException:
+        p.proc.kill()
+        p.proc.wait()
+        raise
     peak = p.stop()
     return idle, waiting, end - start, peak
 

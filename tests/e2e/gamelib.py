@@ -164,8 +164,12 @@ class Display:
             self.__exit__(None, None, None)
             raise RuntimeError("Xvfb did not start")
         self.name = ":" + number.decode().strip()
-        wait_until(lambda: self._run(["xdpyinfo"], check=False).returncode == 0, 30,
-                   what="the X server to answer")
+        try:
+            wait_until(lambda: self._run(["xdpyinfo"], check=False).returncode == 0, 30,
+                       what="the X server to answer")
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
         return self
 
     def __exit__(self, *exc):
