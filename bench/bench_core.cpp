@@ -18,7 +18,7 @@
 namespace lestvomat::bench {
 namespace {
 
-using testing::FakePlatform;
+using support::FakePlatform;
 
 // LoadQue draws its record with a generator seeded from the clock and a
 // count of seeds taken (Form1::Randomize). To time the last record of the

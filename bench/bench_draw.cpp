@@ -24,9 +24,9 @@
 namespace lestvomat::bench {
 namespace {
 
-using testing::Click;
-using testing::FakePlatform;
-using testing::RunTimer;
+using support::Click;
+using support::FakePlatform;
+using support::RunTimer;
 
 struct Canvas {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -57,7 +57,7 @@ void PurePath(const std::string& bytes, const CharCodeTable& charCode) {
 void GamePath(const std::string& bytes) {
   const auto folder = fuzz::ScratchFolder();
   fuzz::WriteFile(folder / "memory.sys", bytes);
-  testing::FakePlatform fake;
+  support::FakePlatform fake;
   Form1 form{fake, folder};
   const bool opened = form.OpenBank();
   const bool valid = bytes.size() >= kBankHeaderSize && HasBankSignature(bytes);

@@ -7,7 +7,7 @@
 namespace lestvomat {
 namespace {
 
-using testing::FakePlatform;
+using support::FakePlatform;
 
 class Form1Test : public ::testing::Test {
  protected:

@@ -7,7 +7,7 @@
 namespace lestvomat {
 namespace {
 
-using testing::FakePlatform;
+using support::FakePlatform;
 
 // The intro as Form_Load leaves it: the intro sound stamped at clock 0.
 class IntroTest : public ::testing::Test {
@@ -59,7 +59,7 @@ TEST_F(IntroTest, FollowsTheTimetableAtItsEdges) {
 
 TEST_F(IntroTest, NoSplashPictureIsEverSeenAfterThirteenAndAHalfSeconds) {
   TickAt(13.5);
-  testing::RunTimer(fake, form.IntroTimer, 10.4, [&] {
+  support::RunTimer(fake, form.IntroTimer, 10.4, [&] {
     form.IntroTimer_Timer();
     ASSERT_EQ(Splash(), "B") << "at " << fake.now;
   });

@@ -10,8 +10,8 @@
 namespace lestvomat {
 namespace {
 
-using testing::Click;
-using testing::FakePlatform;
+using support::Click;
+using support::FakePlatform;
 
 // The rows' lefts after one step of a slide.
 struct Step {

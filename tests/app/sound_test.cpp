@@ -6,7 +6,7 @@
 namespace lestvomat {
 namespace {
 
-using testing::FakePlatform;
+using support::FakePlatform;
 
 TEST(Sound, PlayWavPlaysAndStampsOnlyWithSoundOn) {
   FakePlatform fake;

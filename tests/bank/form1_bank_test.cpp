@@ -19,7 +19,7 @@ namespace lestvomat {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::FakePlatform;
+using support::FakePlatform;
 
 BankRecord Rec(const std::string& q, std::array<std::string, 4> answers) {
   for (std::string& a : answers) a = Utf8ToCp1250(a);
@@ -29,10 +29,8 @@ BankRecord Rec(const std::string& q, std::array<std::string, 4> answers) {
 class BankFolder : public ::testing::Test {
  protected:
   FakePlatform fake;
-  fs::path folder = testing::FreshFolder();
+  support::TempFolder folder;
   std::unique_ptr<Form1> form = std::make_unique<Form1>(fake, folder);
-
-  void TearDown() override { fs::remove_all(folder); }
 
   void WriteBytes(const std::string& bytes) {
     std::ofstream(folder / "memory.sys", std::ios::binary) << bytes;

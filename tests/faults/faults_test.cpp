@@ -6,9 +6,8 @@
 // fatal message.
 //
 // Covered elsewhere and not repeated here: memory.sys missing, a directory
-// or cut short (tests/bank); highscor.dat of a wrong length or damaged
-// (tests/scores); a directory in the list's way at the game end alone
-// (tests/game).
+// or cut short (tests/bank); highscor.dat of a wrong length or damaged, and
+// a directory in the list's way at the game end alone (tests/scores).
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -40,8 +39,8 @@ namespace lestvomat {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Click;
-using testing::FakePlatform;
+using support::Click;
+using support::FakePlatform;
 
 std::optional<std::string> Contents(const fs::path& path) {
   if (!fs::is_regular_file(path)) return std::nullopt;
@@ -123,7 +122,7 @@ class FileSizeLimit {
 };
 
 void RunUntilWaiting(FakePlatform& fake, Form1& form) {
-  testing::RunTimer(fake, form.GameTimer, 60, [&] { form.GameTimer_Timer(); });
+  support::RunTimer(fake, form.GameTimer, 60, [&] { form.GameTimer_Timer(); });
 }
 
 // From the menu: question 1 answered right, question 2 revealed.
@@ -179,20 +178,14 @@ void PrintTo(const ListFault& fault, std::ostream* out) { *out << fault.what; }
 class ListFaults : public ::testing::TestWithParam<ListFault> {
  protected:
   FakePlatform fake;
-  fs::path folder = testing::FreshFolder();
+  support::TempFolder folder;
   fs::path file = folder / "highscor.dat";
   std::unique_ptr<Form1> form;
-
-  void TearDown() override {
-    form.reset();
-    fs::permissions(folder, fs::perms::owner_all);
-    fs::remove_all(folder);
-  }
 };
 
 TEST_P(ListFaults, TheGameRunsWithoutItsListAndTheGameEndSaysSo) {
   const ListFault& c = GetParam();
-  testing::WriteTestBank(folder);
+  support::WriteTestBank(folder);
   std::unique_ptr<ReadOnlyFolder> readOnly;
   if (c.after == ListAfter::Missing) {
     readOnly = std::make_unique<ReadOnlyFolder>(folder);
@@ -260,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ListFault>& info) { return std::string(info.param.what); });
 
 TEST(ListWrite, AWriteCutShortByTheDiskLeavesTheOldFileAndTellsTheCaller) {
-  const fs::path folder = testing::FreshFolder();
+  const support::TempFolder folder;
   const fs::path file = folder / "highscor.dat";
   ASSERT_TRUE(WriteHighScores(file, OldList()));
   const auto before = Contents(file);
@@ -281,7 +274,6 @@ TEST(ListWrite, AWriteCutShortByTheDiskLeavesTheOldFileAndTellsTheCaller) {
     EXPECT_TRUE(WriteHighScores(file, DefaultHighScores()));
   }
   EXPECT_EQ(Contents(file), HighScoreBytes(DefaultHighScores()));
-  fs::remove_all(folder);
 }
 
 // Root reads every file whatever its mode. While this lives, this thread
@@ -335,9 +327,9 @@ TEST(ListAtTheGameEnd, AListThatCannotBeReadKeepsItsBytes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const fs::path folder = testing::FreshFolder();
+    const support::TempFolder folder;
     const fs::path file = folder / "highscor.dat";
-    testing::WriteTestBank(folder);
+    support::WriteTestBank(folder);
     ASSERT_TRUE(WriteHighScores(file, OldList()));
     FakePlatform fake;
     Form1 form{fake, folder};
@@ -360,7 +352,6 @@ TEST(ListAtTheGameEnd, AListThatCannotBeReadKeepsItsBytes) {
       EXPECT_EQ(Contents(file), kept);
     }
     EXPECT_EQ(Names(folder), (std::set<std::string>{"highscor.dat", "memory.sys"}));
-    fs::remove_all(folder);
   }
 }
 
@@ -387,7 +378,7 @@ TEST(BankFaults, AnUnreadableBankStopsStartUpWithTheFatalMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const fs::path folder = testing::FreshFolder();
+    const support::TempFolder folder;
     c.make(folder / "memory.sys");
     FakePlatform fake;
     Form1 form{fake, folder};
@@ -403,7 +394,6 @@ TEST(BankFaults, AnUnreadableBankStopsStartUpWithTheFatalMessage) {
     EXPECT_FALSE(fake.windowShown);
     EXPECT_TRUE(fake.sounds.empty());
     EXPECT_TRUE(fake.boxes.empty());
-    fs::remove_all(folder);
   }
 }
 

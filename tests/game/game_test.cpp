@@ -10,9 +10,9 @@
 namespace lestvomat {
 namespace {
 
-using testing::Click;
-using testing::FakePlatform;
-using GameTest = testing::GameScene;
+using support::Click;
+using support::FakePlatform;
+using GameTest = support::GameScene;
 
 TEST_F(GameTest, AGameWonToTheTopTakesPlaceOne) {
   ReachQuestion(15);
@@ -42,7 +42,7 @@ struct Ending {
   const char* message;
 };
 
-class WrongAnswer : public testing::GameScene, public ::testing::WithParamInterface<Ending> {};
+class WrongAnswer : public support::GameScene, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(WrongAnswer, PaysTheLastSafeLevel) {
   const Ending e = GetParam();
@@ -76,7 +76,7 @@ TEST_F(GameTest, AWrongAnswerShowsTheRightOneGreenAndKeepsTheChoiceOrange) {
   EXPECT_EQ(form->Phase, kPhaseGameOver);
 }
 
-class WalkAway : public testing::GameScene, public ::testing::WithParamInterface<Ending> {};
+class WalkAway : public support::GameScene, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(WalkAway, PaysTheRowBelow) {
   const Ending e = GetParam();
@@ -204,7 +204,7 @@ std::vector<std::string> Look(const Form1& form) {
 
 // A second menu row clicked in the 0.7 s between "Nova igra" and the rows
 // sliding away.
-class ClickWhileTheGameStarts : public testing::GameScene,
+class ClickWhileTheGameStarts : public support::GameScene,
                                 public ::testing::WithParamInterface<int> {};
 
 TEST_P(ClickWhileTheGameStarts, DoesNothingAndTheMenuWorksAfterTheGame) {
@@ -215,7 +215,7 @@ TEST_P(ClickWhileTheGameStarts, DoesNothingAndTheMenuWorksAfterTheGame) {
     std::filesystem::create_directory(folder / "undisturbed");
     ASSERT_NO_FATAL_FAILURE(ToTheMenu(other, folder / "undisturbed", game));
     Click(*game, game->Menu1);
-    testing::RunTimer(other, game->GameTimer, 60, [&] { game->GameTimer_Timer(); });
+    support::RunTimer(other, game->GameTimer, 60, [&] { game->GameTimer_Timer(); });
     ASSERT_TRUE(game->Question.visible);
     undisturbed = Look(*game);
   }

@@ -8,11 +8,11 @@
 namespace lestvomat {
 namespace {
 
-using QuestionTest = testing::GameScene;
+using QuestionTest = support::GameScene;
 
 TEST_F(QuestionTest, TheOpeningFollowsItsTimetableWithSoundOff) {
   form->SoundOn = False;
-  testing::Click(*form, form->Menu1);
+  support::Click(*form, form->Menu1);
   const double start = fake.now;
   const auto at = [&](double t) {
     fake.now = start + t;

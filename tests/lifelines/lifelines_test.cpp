@@ -7,8 +7,8 @@
 namespace lestvomat {
 namespace {
 
-using testing::Click;
-using LifelineTest = testing::GameScene;
+using support::Click;
+using LifelineTest = support::GameScene;
 
 std::vector<int> Shown(const Form1& form) {
   std::vector<int> shown;

@@ -53,12 +53,8 @@ HighScoreList Sample() {
 
 class HighScoreFolder : public ::testing::Test {
  protected:
-  fs::path folder = testing::FreshFolder();
+  support::TempFolder folder;
   fs::path file = folder / "highscor.dat";
-  void TearDown() override {
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(folder);
-  }
   // Only the high-score file itself: no temporary file left behind.
   void ExpectOnlyTheFile() {
     for (const auto& entry : fs::directory_iterator(folder)) {

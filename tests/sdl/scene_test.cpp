@@ -57,7 +57,7 @@ class SceneTest : public ::testing::Test {
   int LineHeight(const Control& c) { return Painter::LineHeight(canvas.painter().fonts().Label(c.font)); }
 
   test::Canvas canvas;
-  lestvomat::testing::FakePlatform platform;
+  lestvomat::support::FakePlatform platform;
   Form1 form{platform};
   Scene scene{canvas.painter()};
 };

@@ -29,8 +29,8 @@
 namespace lestvomat {
 namespace {
 
-using testing::Click;
-using testing::FakePlatform;
+using support::Click;
+using support::FakePlatform;
 
 long EnvOr(const char* name, long fallback) {
   const char* value = std::getenv(name);
@@ -129,7 +129,7 @@ class Soak : public ::testing::Test {
       std::filesystem::remove_all(dir, ec);
       if (std::filesystem::create_directories(dir, ec)) return dir;
     }
-    return testing::FreshFolder();
+    return support::FreshFolder();
   }
 
   void Note(const std::string& event) {
@@ -356,7 +356,7 @@ class Soak : public ::testing::Test {
 };
 
 TEST_F(Soak, ThousandsOfRandomGamesKeepEveryInvariant) {
-  testing::WriteTestBank(folder, 5);
+  support::WriteTestBank(folder, 5);
   Start();
   ASSERT_FALSE(HasFatalFailure());
 

@@ -10,7 +10,7 @@
 
 #include "platform/platform.h"
 
-namespace lestvomat::testing {
+namespace lestvomat::support {
 
 struct SoundCall {
   std::string file;
@@ -114,4 +114,4 @@ class FakePlatform : public Platform {
   int boxesWhileClosing = 0;
 };
 
-}  // namespace lestvomat::testing
+}  // namespace lestvomat::support

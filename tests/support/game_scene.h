@@ -15,16 +15,15 @@
 #include "support/scene.h"
 #include "support/test_bank.h"
 
-namespace lestvomat::testing {
+namespace lestvomat::support {
 
 class GameScene : public ::testing::Test {
  protected:
   FakePlatform fake;
-  std::filesystem::path folder = FreshFolder();
+  TempFolder folder;
   std::unique_ptr<Form1> form;
 
   void SetUp() override { ToTheMenu(fake, folder, form); }
-  void TearDown() override { std::filesystem::remove_all(folder); }
 
   // A window on the test bank in `folder`, loaded, its intro pressed away.
   static void ToTheMenu(FakePlatform& fake, const std::filesystem::path& folder,
@@ -74,4 +73,4 @@ class GameScene : public ::testing::Test {
   }
 };
 
-}  // namespace lestvomat::testing
+}  // namespace lestvomat::support

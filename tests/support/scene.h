@@ -7,7 +7,7 @@
 #include "app/form1.h"
 #include "support/fake_platform.h"
 
-namespace lestvomat::testing {
+namespace lestvomat::support {
 
 // Presses and releases at the middle of the control's part inside the window.
 inline void Click(Form1& form, const Control& c) {
@@ -28,4 +28,4 @@ void RunTimer(FakePlatform& fake, const Timer& timer, double seconds, Tick tick)
   }
 }
 
-}  // namespace lestvomat::testing
+}  // namespace lestvomat::support

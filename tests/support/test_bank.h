@@ -17,7 +17,7 @@
 #include "bank/char_code.h"
 #include "text/cp1250.h"
 
-namespace lestvomat::testing {
+namespace lestvomat::support {
 
 inline BankRecord TestRecord(int level, int r) {
   const std::string id = std::to_string(level) + "." + std::to_string(r);
@@ -49,4 +49,21 @@ inline std::filesystem::path FreshFolder() {
   return dir;
 }
 
-}  // namespace lestvomat::testing
+// A fresh folder that goes again with the guard, on every way out of the
+// test, a failed ASSERT included. It is the folder's path, so it stands
+// wherever a path does.
+class TempFolder : public std::filesystem::path {
+ public:
+  TempFolder() : path(FreshFolder()) {}
+  ~TempFolder() {
+    std::error_code ec;
+    // A test may have taken the folder's own permissions away.
+    std::filesystem::permissions(*this, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(*this, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+};
+
+}  // namespace lestvomat::support

@@ -11,8 +11,8 @@
 namespace lestvomat {
 namespace {
 
-using testing::Click;
-using GameEndTest = testing::GameScene;
+using support::Click;
+using GameEndTest = support::GameScene;
 
 TEST_F(GameEndTest, TheNameBoxAsksUntilANameOfAtMostSixteenCharactersComes) {
   ReachQuestion(2);

@@ -11,12 +11,12 @@
 namespace lestvomat {
 namespace {
 
-using testing::FakePlatform;
-using testing::FreshFolder;
+using support::FakePlatform;
+using support::TempFolder;
 
 TEST(Startup, LoadsInOrderAndUnloadRestoresTheDisplay) {
-  const auto folder = FreshFolder();
-  testing::WriteTestBank(folder);
+  const TempFolder folder;
+  support::WriteTestBank(folder);
   FakePlatform fake;
   Form1 form{fake, folder};
   ASSERT_TRUE(form.Form_Load());
@@ -37,11 +37,10 @@ TEST(Startup, LoadsInOrderAndUnloadRestoresTheDisplay) {
   ASSERT_EQ(fake.displayModes.size(), 2u);
   EXPECT_EQ(fake.displayModes[1].width, 1024);
   EXPECT_EQ(fake.displayModes[1].height, 768);
-  std::filesystem::remove_all(folder);
 }
 
 TEST(Startup, ABadBankEndsTheProgramBeforeTheDisplayIsTouched) {
-  const auto folder = FreshFolder();
+  const TempFolder folder;
   std::ofstream(folder / "memory.sys", std::ios::binary) << "lq" << std::string(60, '\0');
   FakePlatform fake;
   Form1 form{fake, folder};
@@ -54,12 +53,11 @@ TEST(Startup, ABadBankEndsTheProgramBeforeTheDisplayIsTouched) {
   EXPECT_TRUE(fake.sounds.empty());
   // The high-score file was prepared first all the same.
   EXPECT_EQ(std::filesystem::file_size(folder / "highscor.dat"), 204u);
-  std::filesystem::remove_all(folder);
 }
 
 TEST(Startup, ARefusedDisplayModeEndsTheProgramWithTheStopIcon) {
-  const auto folder = FreshFolder();
-  testing::WriteTestBank(folder);
+  const TempFolder folder;
+  support::WriteTestBank(folder);
   FakePlatform fake;
   fake.displayModeWorks = false;
   Form1 form{fake, folder};
@@ -70,7 +68,6 @@ TEST(Startup, ARefusedDisplayModeEndsTheProgramWithTheStopIcon) {
   EXPECT_EQ(fake.fatalErrors[0].icon, BoxIcon::Stop);
   EXPECT_FALSE(fake.windowShown);
   EXPECT_TRUE(fake.sounds.empty());
-  std::filesystem::remove_all(folder);
 }
 
 TEST(Startup, TheFilesAreTakenWhereTheyAreGivenAndTheListsFolderIsMade) {
