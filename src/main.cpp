@@ -76,9 +76,13 @@ int main(int argc, char** argv) {
   // A press that also gives the window its focus still counts: it may be
   // the one that ends the intro.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    sdl::ReportError("Lestvomat", std::string("Cannot open the display: ") + SDL_GetError(),
-                     BoxIcon::Stop);
+  // Without a display SDL would run the game unseen on its offscreen driver.
+  const bool video = SDL_Init(SDL_INIT_VIDEO) == 0;
+  if (const auto missing = sdl::NoDisplayMessage(video ? SDL_GetCurrentVideoDriver() : nullptr,
+                                                 SDL_GetError(),
+                                                 sdl::DisplayEnvironment::OfThisProcess())) {
+    sdl::ReportError("Lestvomat", *missing, BoxIcon::Stop);
+    SDL_Quit();
     return 1;
   }
   // No sound is no reason to stop: the game runs on, silent.

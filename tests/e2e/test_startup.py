@@ -59,6 +59,31 @@ class StartUp(unittest.TestCase):
             self.assertNotEqual(game.wait_exit(), 0)
 
 
+class WithoutDisplay:
+    """Stands in for a Display: an environment with no X and no Wayland
+    display, as over ssh or on a text console."""
+
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+
+
+class NoDisplay(unittest.TestCase):
+    def test_no_display_ends_at_once_saying_what_is_missing(self):
+        for extra, named in (({}, "niti spremenljivka DISPLAY (X11) niti WAYLAND_DISPLAY (Wayland)"),
+                             ({"DISPLAY": ":4242"}, "Zaslona ni mogoče odpreti: DISPLAY=:4242.")):
+            with self.subTest(**extra), GameFolder() as folder, \
+                    Game(WithoutDisplay(), folder, env=extra) as game:
+                self.assertNotEqual(game.wait_exit(30), 0, game.stderr)
+                self.assertIn(named, game.stderr)
+
+    def test_a_headless_driver_asked_for_by_name_still_runs(self):
+        with GameFolder() as folder, Game(WithoutDisplay(), folder, env={
+                "SDL_VIDEODRIVER": "offscreen", "LESTVOMAT_REPORT_FIRST_FRAME": "1"}) as game:
+            game.wait_stderr("first-frame")
+            self.assertTrue(game.running())
+            game.signal(signal.SIGTERM)
+            self.assertEqual(game.wait_exit(), 0, game.stderr)
+
+
 class Closing(unittest.TestCase):
     def close_and_expect_clean_end(self, close):
         with Display() as x, GameFolder() as folder, Game(x, folder) as game:

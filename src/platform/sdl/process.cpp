@@ -4,9 +4,11 @@
 #include <link.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -25,6 +27,43 @@ std::string ForDisplay(const std::string& cp1250) {
     }
   }
   return Cp1250ToUtf8(lines);
+}
+
+DisplayEnvironment DisplayEnvironment::OfThisProcess() {
+  return {std::getenv("SDL_VIDEODRIVER"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")};
+}
+
+std::optional<std::string> NoDisplayMessage(const char* driver, const char* sdlError,
+                                            const DisplayEnvironment& env) {
+  const auto set = [](const char* v) { return v != nullptr && v[0] != '\0'; };
+  if (driver != nullptr) {
+    const std::string_view used(driver);
+    if (used != "offscreen" && used != "dummy") return std::nullopt;
+    // Asked for by name (SDL_VIDEODRIVER may list several), as the tests do.
+    if (set(env.videoDriver)) {
+      const std::string_view asked(env.videoDriver);
+      for (std::size_t from = 0; from <= asked.size();) {
+        const std::size_t comma = std::min(asked.find(',', from), asked.size());
+        const std::string_view name = asked.substr(from, comma - from);
+        if (name.size() == used.size() && SDL_strncasecmp(name.data(), driver, name.size()) == 0) {
+          return std::nullopt;
+        }
+        from = comma + 1;
+      }
+    }
+  }
+  if (!set(env.display) && !set(env.waylandDisplay)) {
+    return "Ni zaslona, na katerem bi se igra pokazala: niti spremenljivka DISPLAY (X11) niti "
+           "WAYLAND_DISPLAY (Wayland) ni nastavljena. Igro zaženite na namizju.";
+  }
+  std::string shown;
+  for (const auto& [name, value] : {std::pair{"DISPLAY", env.display},
+                                    std::pair{"WAYLAND_DISPLAY", env.waylandDisplay}}) {
+    if (!set(value)) continue;
+    shown += std::string(shown.empty() ? "" : ", ") + name + "=" + value;
+  }
+  if (driver == nullptr && set(sdlError)) shown += std::string(" (") + sdlError + ")";
+  return "Zaslona ni mogoče odpreti: " + shown + ".";
 }
 
 void ReportError(const std::string& title, const std::string& text, BoxIcon icon) {

@@ -3,6 +3,7 @@
 // library pinning the leak checker needs. None of it touches the window.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -11,6 +12,21 @@ namespace lestvomat::sdl {
 
 // A Windows-1250 text in UTF-8, its line breaks ("\r", "\r\n") as "\n".
 std::string ForDisplay(const std::string& cp1250);
+
+// The environment that says where the game may be shown; null where unset.
+struct DisplayEnvironment {
+  const char* videoDriver = nullptr;  // SDL_VIDEODRIVER
+  const char* display = nullptr;      // DISPLAY (X11)
+  const char* waylandDisplay = nullptr;  // WAYLAND_DISPLAY
+  static DisplayEnvironment OfThisProcess();
+};
+
+// Why the game cannot be seen, for the player (UTF-8): SDL's video did not
+// start (`driver` null, `sdlError` its reason), or SDL fell back to a
+// driver that shows nothing (offscreen, dummy) that SDL_VIDEODRIVER did
+// not ask for. Nothing when the game can be seen.
+std::optional<std::string> NoDisplayMessage(const char* driver, const char* sdlError,
+                                            const DisplayEnvironment& env);
 
 // Shows an error without the game window: on stderr and, where there is a
 // display, in a system message box. Texts in UTF-8.
