@@ -71,10 +71,10 @@ TEST(Startup, ARefusedDisplayModeEndsTheProgramWithTheStopIcon) {
 }
 
 TEST(Startup, TheFilesAreTakenWhereTheyAreGivenAndTheListsFolderIsMade) {
-  const auto root = FreshFolder();
+  const TempFolder root;
   const auto data = root / "share";
   std::filesystem::create_directories(data);
-  testing::WriteTestBank(data);
+  support::WriteTestBank(data);
   const GameFiles files{data / "memory.sys", data / "sounds",
                         root / "home" / ".local" / "share" / "lestvomat" / "highscor.dat"};
   FakePlatform fake;
@@ -98,7 +98,6 @@ TEST(Startup, TheFilesAreTakenWhereTheyAreGivenAndTheListsFolderIsMade) {
   form.MouseUp(400, 300);
   form.Menu2_Click();
   EXPECT_NE(form.High(1).caption.find("Ana"), std::string::npos) << form.High(1).caption;
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ struct CloseDuring {
 
 void PrintTo(const CloseDuring& c, std::ostream* out) { *out << c.name; }
 
-class CloseDuringABox : public testing::GameScene,
+class CloseDuringABox : public support::GameScene,
                         public ::testing::WithParamInterface<CloseDuring> {};
 
 TEST_P(CloseDuringABox, EndsTheHandlerAndDropsTheEntry) {
@@ -99,7 +99,7 @@ TEST_P(CloseDuringABox, EndsTheHandlerAndDropsTheEntry) {
   fake.typed.assign(c.typed.begin(), c.typed.end());
   std::size_t closedAt = 0;
   int pausesAtClose = 0;
-  fake.onBox = [&](const testing::BoxCall& box) {
+  fake.onBox = [&](const support::BoxCall& box) {
     if (closedAt == 0 && box.title == Utf8ToCp1250(c.box)) {
       fake.closeRequested = true;
       closedAt = fake.boxes.size();
