@@ -241,6 +241,19 @@ void Form1::MouseUp(double x, double y, bool leftButton) {
   }
 }
 
+// A key is a click on the middle of its answer slot: whatever part of the
+// slot lies in front there takes it, and a slot that is hidden, disabled
+// or covered takes no key, as it would take no click.
+void Form1::KeyDown(Key key) {
+  const int slot = key <= Key::D ? static_cast<int>(key) - static_cast<int>(Key::A) + 1
+                                 : static_cast<int>(key) - static_cast<int>(Key::Digit1) + 1;
+  const Control& field = AField(slot);
+  const Control* const target = HitTest(field.left + field.width / 2, field.top + field.height / 2);
+  const bool inSlot = target == &field || target == &AnsLabel(slot) || target == &Label2(slot) ||
+                      target == &Kara(slot);
+  if (inSlot && target->enabled) AField_Click(slot);
+}
+
 void Form1::Randomize() {
   // Two seeds taken within the same clock tick must still differ, or a
   // question's record and its shuffle would be drawn from the same numbers.

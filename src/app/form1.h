@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/controls.h"
+#include "app/keys.h"
 #include "launch/game_files.h"
 #include "platform/platform.h"
 
@@ -182,6 +183,9 @@ class Form1 {
   // button; a click only with the left one, as on any desktop.
   void MouseDown(double x, double y);
   void MouseUp(double x, double y, bool leftButton = true);
+  // A key pressed (not a key held down). A to D and 1 to 4 click answer
+  // slot 1 to 4; nothing else has a key.
+  void KeyDown(Key key);
   // The front-most visible control under the point, or nullptr.
   Control* HitTest(double x, double y) const;
 

@@ -19,6 +19,8 @@ void MouseDown(Form1& form, double x, double y) { form.MouseDown(x, y); }
 
 void MouseUp(Form1& form, double x, double y, bool leftButton) { form.MouseUp(x, y, leftButton); }
 
+void KeyDown(Form1& form, Key key) { form.KeyDown(key); }
+
 const std::vector<Control*>& ZOrder(const Form1& form) { return form.ZOrder(); }
 
 const std::array<TimerHandler, 3> kTimers = {

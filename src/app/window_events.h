@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/controls.h"
+#include "app/keys.h"
 
 namespace lestvomat {
 
@@ -25,6 +26,11 @@ bool Load(Form1& form);
 // loop for every mouse button event outside a modal box.
 void MouseDown(Form1& form, double x, double y);
 void MouseUp(Form1& form, double x, double y, bool leftButton);
+
+// Form1::KeyDown: a key the game answers to was pressed; a key held down
+// that repeats is not pressed again. Called by the event loop outside a
+// modal box (a box takes its own keys).
+void KeyDown(Form1& form, Key key);
 
 // Form1::ZOrder: every picture and label, front to back; a frame draws
 // them back to front. Called for every frame and to see whether a handler

@@ -197,5 +197,36 @@ class CloseDuringABox(unittest.TestCase):
         self.close_during("name", lambda x, game, window: x.close_request(window))
 
 
+
+class Keyboard(ScreenChecks, unittest.TestCase):
+    def test_keys_choose_answers_and_a_box_keeps_its_own(self):
+        with Display() as x, GameFolder() as folder:
+            folder.use_bank("bank")
+            with Game(x, folder):
+                to_menu(x)
+                start_game(x)
+                question = reveal(x)
+                slot = right_slot(question)
+                x.key("abcd"[slot])
+                wait_look(x, slot, "orange")
+                wait_look(x, slot, "green")
+
+                # A box open: the answer keys are not the game's.
+                question = next_question(x, 2)
+                slot = right_slot(question)
+                x.click(WALK_AWAY[0] + 32, WALK_AWAY[1] + 32)
+                wait_box(x, buttons=2, what="the walk-away question (Yes/No)")
+                x.key("abcd"[slot], str(slot + 1))
+                image, _ = wait_box(x, buttons=2, what="the walk-away question, still open")
+                self.assert_looks(image, ["black"] * 4, "keys-in-a-box")
+                x.key("Escape")
+                closed = x.wait_screen(lambda s: find_box(s) is None, what="the box closed")
+                self.assert_looks(closed, ["black"] * 4, "after-the-box")
+                # The keypad's digits are answer keys too.
+                x.key(f"KP_{slot + 1}")
+                wait_look(x, slot, "orange")
+                wait_look(x, slot, "green")
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <future>
 
+#include "platform/sdl/keys.h"
 #include "platform/sdl/process.h"
 #include "platform/sdl/timers.h"
 
@@ -281,6 +282,10 @@ int SdlPlatform::Run() {
           break;
         case SDL_MOUSEBUTTONUP:
           window::MouseUp(form, e.button.x, e.button.y, e.button.button == SDL_BUTTON_LEFT);
+          break;
+        case SDL_KEYDOWN:
+          if (e.key.repeat != 0) break;
+          if (const std::optional<Key> key = GameKey(e.key.keysym)) window::KeyDown(form, *key);
           break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
