@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
 
   int code = 1;
   try {
-    sdl::SdlPlatform platform(files.sounds);
+    sdl::SdlPlatform platform(files.sounds, line.options.window);
     Form1 form(platform, files);
     platform.Attach(form);
     if (window::Load(form)) code = platform.Run();

@@ -78,6 +78,12 @@ class Image:
             n += sum(1 for i in range(0, len(row), 3) if tuple(row[i:i + 3]) != colour)
         return n
 
+    def crop(self, box):
+        """The part (x, y, w, h) of the image as an image of its own."""
+        x, y, w, h = box
+        rgb = self.region(box)
+        return Image(w, h, rgb, b"P6 %d %d 255\n" % (w, h) + rgb)
+
     def region(self, box):
         """The RGB bytes of box (x, y, w, h), row after row: equal bytes, equal pictures."""
         x0, y0, w, h = box
@@ -210,6 +216,13 @@ class Display:
         return wait_until(lambda: (self.viewable(title) or [None])[0], timeout,
                           what=f'the window "{title}"')
 
+    def geometry(self, wid):
+        """(left, top, width, height) of the window on the screen."""
+        out = self._run(["xwininfo", "-id", str(wid)]).stdout.decode()
+        field = lambda name: int(re.search(rf"{name}:\s+(-?\d+)", out).group(1))
+        return (field("Absolute upper-left X"), field("Absolute upper-left Y"),
+                field("Width"), field("Height"))
+
     def icon_size(self, wid):
         """(width, height) of the window's _NET_WM_ICON, or None without one."""
         out = self._run(["xprop", "-id", str(wid), "-notype", "32c", "_NET_WM_ICON"], check=False)
@@ -296,6 +309,37 @@ class Display:
                     continue
             else:
                 raise WaitTimeout(f"{ch!r} never showed in the field")
+
+
+class WindowView:
+    """The game's 800 x 600 window (--window) on a larger display, seen as
+    the game sees itself: screenshots of the window alone and pointer
+    positions in the window's own coordinates. Anything else is the
+    display's, so the helpers below take a view wherever they take a display."""
+
+    def __init__(self, display, wid):
+        self.display = display
+        self.left, self.top, width, height = display.geometry(wid)
+        if (width, height) != (800, 600):
+            raise AssertionError(f"the window is {width} x {height}, not 800 x 600")
+
+    def __getattr__(self, name):
+        return getattr(self.display, name)
+
+    def screenshot(self):
+        return self.display.screenshot().crop((self.left, self.top, 800, 600))
+
+    def wait_screen(self, predicate, timeout=30, what="the screen"):
+        return Display.wait_screen(self, predicate, timeout, what)
+
+    def click(self, x, y, button=1):
+        self.display.click(self.left + x, self.top + y, button)
+
+    def press(self, x, y, button=1):
+        self.display.press(self.left + x, self.top + y, button)
+
+    def release(self, x, y, button=1):
+        self.display.release(self.left + x, self.top + y, button)
 
 
 class GameFolder:

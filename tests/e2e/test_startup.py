@@ -53,6 +53,8 @@ class StartUp(unittest.TestCase):
     def test_display_without_800x600_ends_with_no_support(self):
         with Display(1024, 768) as x, GameFolder() as folder, Game(x, folder) as game:
             game.wait_stderr("Sorry! No support!")
+            # The terminal also hears of the way out.
+            game.wait_stderr("lestvomat --window")
             box = x.wait_window("Error")
             self.assertEqual(x.viewable("Lestvomat"), [], "the game window was shown")
             x.close_request(box)

@@ -66,8 +66,10 @@ std::optional<std::string> NoDisplayMessage(const char* driver, const char* sdlE
   return "Zaslona ni mogoče odpreti: " + shown + ".";
 }
 
-void ReportError(const std::string& title, const std::string& text, BoxIcon icon) {
+void ReportError(const std::string& title, const std::string& text, BoxIcon icon,
+                 const std::string& note) {
   std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+  if (!note.empty()) std::fprintf(stderr, "%s\n", note.c_str());
   std::fflush(stderr);
   // Without a display this fails, and stderr has said it all.
   SDL_ShowSimpleMessageBox(icon == BoxIcon::Stop ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION,

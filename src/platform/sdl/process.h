@@ -29,8 +29,10 @@ std::optional<std::string> NoDisplayMessage(const char* driver, const char* sdlE
                                             const DisplayEnvironment& env);
 
 // Shows an error without the game window: on stderr and, where there is a
-// display, in a system message box. Texts in UTF-8.
-void ReportError(const std::string& title, const std::string& text, BoxIcon icon);
+// display, in a system message box; `note`, if any, on stderr alone, after
+// the error. Texts in UTF-8.
+void ReportError(const std::string& title, const std::string& text, BoxIcon icon,
+                 const std::string& note = "");
 
 // The system's own box, for a question asked before the window is shown;
 // texts in Windows-1250. Without a display it writes to stderr and answers

@@ -26,16 +26,19 @@ bool ShowsAPicture(const std::vector<Control*>& zOrder) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(const std::filesystem::path& sounds) {
+SdlPlatform::SdlPlatform(const std::filesystem::path& sounds, bool inWindow) : inWindow_(inWindow) {
   // Finding the fonts is fontconfig's work and needs no display: it runs
   // beside the making of the window and the renderer (or, on a system out
   // of threads, at get()).
   std::future<std::unique_ptr<Fonts>> finding =
       std::async(kBesideIfPossible, [] { return std::make_unique<Fonts>(); });
   try {
-    window_ = SDL_CreateWindow("Lestvomat", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                               kWindowWidth, kWindowHeight,
-                               SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+    // In a window the scene is scaled to any size: smoothly, not in blocks.
+    if (inWindow_) SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const Uint32 look = inWindow_ ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS;
+    const int place = inWindow_ ? SDL_WINDOWPOS_CENTERED : SDL_WINDOWPOS_UNDEFINED;
+    window_ = SDL_CreateWindow("Lestvomat", place, place, kWindowWidth, kWindowHeight,
+                               SDL_WINDOW_HIDDEN | look);
     if (window_ == nullptr) {
       throw StartupError(std::string("Cannot open the window: ") + SDL_GetError());
     }
@@ -45,7 +48,8 @@ SdlPlatform::SdlPlatform(const std::filesystem::path& sounds) {
       throw StartupError(std::string("Cannot draw in the window: ") + SDL_GetError());
     }
     KeepLibrariesLoadedForTheLeakChecker();
-    // A display mode larger than the game scales the scene and the mouse with it.
+    // A display mode or a window larger than the game scales the scene and
+    // the mouse with it, its aspect kept.
     SDL_RenderSetLogicalSize(renderer_, kWindowWidth, kWindowHeight);
 
     fonts_ = finding.get();
@@ -104,6 +108,14 @@ ScreenSize SdlPlatform::ScreenResolution() {
 }
 
 bool SdlPlatform::ChangeDisplayMode(int width, int height) {
+  // In a window the window is the game's screen: nothing to switch.
+  if (inWindow_) return true;
+  const bool switched = SwitchDisplayMode(width, height);
+  if (!switched) fullscreenRefused_ = true;
+  return switched;
+}
+
+bool SdlPlatform::SwitchDisplayMode(int width, int height) {
   const int display = DisplayIndex();
   const auto runsAt = [&] {
     SDL_DisplayMode now{};
@@ -148,7 +160,8 @@ bool SdlPlatform::ChangeDisplayMode(int width, int height) {
 }
 
 void SdlPlatform::ShowWindow(int left, int top, int width, int height) {
-  if (!fullscreen_) {
+  // An ordinary window keeps the place and size it was made with.
+  if (!fullscreen_ && !inWindow_) {
     SDL_SetWindowPosition(window_, left, top);
     SDL_SetWindowSize(window_, width, height);
   }
@@ -245,7 +258,12 @@ std::string SdlPlatform::InputBox(const std::string& title, const std::string& p
 }
 
 void SdlPlatform::FatalError(const std::string& title, const std::string& text, BoxIcon icon) {
-  ReportError(ForDisplay(title), ForDisplay(text), icon);
+  // Where full screen was refused, a window still works: the terminal says how.
+  const char* note =
+      fullscreenRefused_ ? "Lestvomat: celozaslonski način 800 × 600 tu ni na voljo; "
+                           "igro lahko igrate v oknu: lestvomat --window"
+                         : "";
+  ReportError(ForDisplay(title), ForDisplay(text), icon, note);
 }
 
 int SdlPlatform::Run() {
@@ -289,7 +307,8 @@ int SdlPlatform::Run() {
           break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-              e.window.event == SDL_WINDOWEVENT_RESTORED) {
+              e.window.event == SDL_WINDOWEVENT_RESTORED ||
+              e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             DrawFrame();
           }
           break;

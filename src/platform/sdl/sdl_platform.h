@@ -36,8 +36,10 @@ class SdlPlatform final : public Platform {
  public:
   // Needs SDL's video up (audio is optional). Creates the window hidden, so
   // an error before Form_Load shows it leaves nothing on the screen; finds
-  // the fonts. The game's sounds are in `sounds`. Throws StartupError or FontError.
-  explicit SdlPlatform(const std::filesystem::path& sounds);
+  // the fonts. The game's sounds are in `sounds`. `inWindow` (--window): an
+  // ordinary resizable window with the scene scaled into it, and the display
+  // mode never switched. Throws StartupError or FontError.
+  SdlPlatform(const std::filesystem::path& sounds, bool inWindow);
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -74,6 +76,8 @@ class SdlPlatform final : public Platform {
   void TakePictures();
   void RedrawIfChanged();
   void RunModal(ModalBox& box);
+  // Full screen at exactly width x height; ChangeDisplayMode outside a window.
+  bool SwitchDisplayMode(int width, int height);
   bool WindowShown() const;
   int DisplayIndex() const;
 
@@ -92,6 +96,8 @@ class SdlPlatform final : public Platform {
   std::vector<ControlLook> shown_;  // what the last frame showed
   bool closeRequested_ = false;
   bool fullscreen_ = false;
+  bool inWindow_ = false;
+  bool fullscreenRefused_ = false;
 };
 
 }  // namespace lestvomat::sdl
