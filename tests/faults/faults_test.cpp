@@ -9,8 +9,6 @@
 // or cut short (tests/bank); highscor.dat of a wrong length or damaged, and
 // a directory in the list's way at the game end alone (tests/scores).
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <linux/capability.h>
 #include <sys/stat.h>
@@ -18,7 +16,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -31,6 +28,7 @@
 #include "scores/highscore_file.h"
 #include "scores/ranking.h"
 #include "support/fake_platform.h"
+#include "support/read_only_folder.h"
 #include "support/scene.h"
 #include "support/test_bank.h"
 #include "text/cp1250.h"
@@ -41,6 +39,7 @@ namespace {
 namespace fs = std::filesystem;
 using support::Click;
 using support::FakePlatform;
+using support::ReadOnlyFolder;
 
 std::optional<std::string> Contents(const fs::path& path) {
   if (!fs::is_regular_file(path)) return std::nullopt;
@@ -54,49 +53,6 @@ std::set<std::string> Names(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
   return names;
 }
-
-// Makes `folder` read-only for this process, or says why it cannot. Root
-// writes through permission bits, so as root the folder is bind-mounted
-// read-only onto itself in a mount namespace of this process's own; the
-// rest of the machine never sees it.
-class ReadOnlyFolder {
- public:
-  explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
-    if (::geteuid() != 0) {
-      fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-      chmodded_ = true;
-    } else if (::unshare(CLONE_NEWNS) != 0) {
-      why_ = std::string("unshare(CLONE_NEWNS): ") + std::strerror(errno);
-      return;
-    } else if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-               ::mount(folder_.c_str(), folder_.c_str(), nullptr, MS_BIND, nullptr) != 0) {
-      why_ = std::string("a bind mount: ") + std::strerror(errno);
-      return;
-    } else {
-      mounted_ = true;
-      if (::mount(nullptr, folder_.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
-        why_ = std::string("remounting read-only: ") + std::strerror(errno);
-        return;
-      }
-    }
-    if (std::ofstream(folder_ / "probe")) {
-      fs::remove(folder_ / "probe");
-      why_ = "the folder still takes new files";
-    }
-  }
-  ~ReadOnlyFolder() {
-    if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
-    if (chmodded_) fs::permissions(folder_, fs::perms::owner_all);
-  }
-  // Empty when the folder is read-only.
-  const std::string& why() const { return why_; }
-
- private:
-  fs::path folder_;
-  std::string why_;
-  bool mounted_ = false;
-  bool chmodded_ = false;
-};
 
 // Files grow no larger than `bytes` while it lives; a write past that fails
 // with EFBIG instead of killing the process.
@@ -189,7 +145,7 @@ TEST_P(ListFaults, TheGameRunsWithoutItsListAndTheGameEndSaysSo) {
   std::unique_ptr<ReadOnlyFolder> readOnly;
   if (c.after == ListAfter::Missing) {
     readOnly = std::make_unique<ReadOnlyFolder>(folder);
-    if (!readOnly->why().empty()) GTEST_SKIP() << "cannot make a read-only folder: " << readOnly->why();
+    ASSERT_EQ(readOnly->why(), "") << "cannot make a read-only folder";
   }
   if (c.beforeStart) c.beforeStart(folder);
   const std::optional<std::string> before = Contents(file);

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <optional>
 
+#include "support/read_only_folder.h"
 #include "support/test_bank.h"
 #include "text/cp1250.h"
 
@@ -178,19 +179,19 @@ TEST_F(HighScoreFolder, EnsureMakesTheMissingFoldersPrivateAndAnEmptyPathKeepsNo
 
 TEST_F(HighScoreFolder, AReadOnlyFolderKeepsTheOldList) {
   Put(file, HighScoreBytes(Sample()));
-  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-  const fs::path probe = folder / "probe";
-  if (std::ofstream(probe)) {
-    fs::remove(probe);
-    GTEST_SKIP() << "this user writes into read-only folders (root)";
+  {
+    const support::ReadOnlyFolder readOnly(folder);
+    ASSERT_EQ(readOnly.why(), "");
+    EXPECT_FALSE(WriteHighScores(file, DefaultHighScores()));
+    EXPECT_EQ(Contents(file), HighScoreBytes(Sample()));
   }
-  EXPECT_FALSE(WriteHighScores(file, DefaultHighScores()));
-  EXPECT_EQ(Contents(file), HighScoreBytes(Sample()));
-  fs::permissions(folder, fs::perms::owner_all);
   fs::remove(file);
-  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-  EnsureHighScoreFile(file);  // cannot create it, and does not stop
-  EXPECT_FALSE(fs::exists(file));
+  {
+    const support::ReadOnlyFolder readOnly(folder);
+    ASSERT_EQ(readOnly.why(), "");
+    EnsureHighScoreFile(file);  // cannot create it, and does not stop
+    EXPECT_FALSE(fs::exists(file));
+  }
   ExpectOnlyTheFile();
 }
 
