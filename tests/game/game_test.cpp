@@ -15,13 +15,29 @@ using support::FakePlatform;
 using GameTest = support::GameScene;
 
 TEST_F(GameTest, AGameWonToTheTopTakesPlaceOne) {
-  ReachQuestion(15);
+  Click(*form, form->Menu1);
+  // The game's clock starts as question 1 is presented.
+  while (form->QuestionNo == 0 && form->GameTimer.enabled) {
+    fake.Advance(0.02);
+    form->GameTimer_Timer();
+  }
+  const double firstQuestion = fake.now;
+  RunUntilWaiting();
+  while (form->QuestionNo < 15) {
+    Choose(form->CorrectAns);
+    RunUntilWaiting();
+  }
+  fake.Advance(1000.3);  // a long think over the last question
   EXPECT_EQ(Played("sounds\\right.wav"), 14);
   for (const char* music : {"sounds\\while.wav", "sounds\\while2.wav", "sounds\\while3.wav",
                             "sounds\\while4.wav", "sounds\\while5.wav"}) {
     EXPECT_GT(Played(music), 0) << music;
   }
   const std::size_t boxes = fake.boxes.size();
+  double ended = 0;
+  fake.onBox = [&](const support::BoxCall&) {
+    if (ended == 0) ended = fake.now;
+  };
   Choose(form->CorrectAns);
   RunUntilWaiting();
   EXPECT_EQ(Played("sounds\\winner.wav"), 1);
@@ -30,7 +46,11 @@ TEST_F(GameTest, AGameWonToTheTopTakesPlaceOne) {
   EXPECT_EQ(shown[0], "Čestitamo!|Postali ste lestvomat!!!"_w);
   EXPECT_EQ(fake.boxes[boxes + 1].title, "Čestitamo!"_w);
   EXPECT_EQ(form->QuestionNo, 15);
-  EXPECT_EQ(List()[0], (HighScoreEntry{"Tester          ", List()[0].Seconds, 15}));
+  EXPECT_EQ(List()[0].Name, "Tester          ");
+  EXPECT_EQ(List()[0].Level, 15);
+  // From question 1 to the prize box, whole seconds rounded at both ends.
+  EXPECT_NEAR(List()[0].Seconds, ended - firstQuestion, 1.0);
+  EXPECT_GT(ended - firstQuestion, 1000);
   EXPECT_EQ(form->CurrentScreen, kScreenHighScores);  // the list follows an entry
   EXPECT_FALSE(form->Back2.visible || form->QField.visible || form->Label1(15).visible);
   EXPECT_TRUE(form->Back1.visible && form->High(1).visible);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "lifelines/vote.h"
 #include "support/game_scene.h"
 #include "text/cp1250.h"
@@ -151,6 +153,26 @@ TEST_F(LifelineTest, TheVoteShowsBarsOnOneBaseLineAfterNineSecondsAndALeanAfterT
   RunUntilWaiting();
   EXPECT_FALSE(form->GllBoard.visible || form->GllBar(1).visible);
   EXPECT_TRUE(form->GllNo.visible && form->PolNo.visible);
+}
+
+// The half narrows the vote only in the question it was used in.
+TEST_F(LifelineTest, AHalfUsedInAnEarlierQuestionLeavesTheVoteToAllFourAnswers) {
+  ReachQuestion(1);
+  Click(*form, form->PolYes);
+  RunUntilWaiting();
+  Choose(form->CorrectAns);
+  RunUntilWaiting();
+  ASSERT_EQ(form->QuestionNo, 2);
+  Click(*form, form->GllYes);
+  // Half of question 2's voters pick evenly among four answers: the two
+  // the half would remove get some 25 votes, and none only by a fault.
+  int others = 0;
+  for (int k = 1; k <= 4; ++k) {
+    if (k != form->CorrectAns && k != form->SecondAns) {
+      others += static_cast<int>(std::lround(form->GllBar(k).height / kBarPixelsPerVote));
+    }
+  }
+  EXPECT_GT(others, 0) << form->GllPer.caption;
 }
 
 TEST_F(LifelineTest, TheVoteAfterTheInversionWarnsFirstAndRemindsAfter) {

@@ -57,5 +57,38 @@ TEST(Vote, TheRightAnswersShareFollowsTheLeanOfEachQuestion) {
   }
 }
 
+// Each position's mean share over many seeded votes, the right answer and
+// the half's second answer put on different positions, D among them. A
+// voter who does not follow the lean picks any of the four positions
+// evenly, or either of the two the half left; the tolerance is as above.
+TEST(Vote, EveryPositionGetsItsShareOfTheUndecidedVotes) {
+  struct Case {
+    int question;
+    bool half;
+    int correct, second;
+    double share[5];  // positions 1..4
+  } cases[] = {
+      {10, false, 1, 2, {0, 0.25, 0.25, 0.25, 0.25}},
+      {14, false, 4, 1, {0, 0.25, 0.25, 0.25, 0.25}},
+      {1, false, 4, 2, {0, 0.125, 0.125, 0.125, 0.625}},
+      {5, false, 2, 4, {0, 0.2, 0.4, 0.2, 0.2}},
+      {2, true, 1, 4, {0, 0.75, 0, 0, 0.25}},
+      {12, true, 4, 3, {0, 0, 0, 0.5, 0.5}},
+  };
+  for (const Case& c : cases) {
+    constexpr int kVotes = 4000;
+    long got[5] = {};
+    for (int v = 0; v < kVotes; ++v) {
+      const Votes votes = CastVotes(c.question, c.correct, c.second, c.half, Source(5000 + v));
+      for (int k = 1; k <= 4; ++k) got[k] += votes[k];
+    }
+    for (int k = 1; k <= 4; ++k) {
+      EXPECT_NEAR(static_cast<double>(got[k]) / (kVotes * 100.0), c.share[k], 0.01)
+          << "position " << "ABCD"[k - 1] << " at question " << c.question
+          << (c.half ? " after the half" : "");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lestvomat
