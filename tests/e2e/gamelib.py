@@ -437,8 +437,12 @@ class Game:
         wait_until(lambda: text in self.stderr, timeout, what=f"{text!r} on stderr")
 
     def wait_exit(self, timeout=60):
+        """The game's exit status once it has ended and all it wrote to
+        stderr has been read: the pipe can still hold its last words."""
         try:
-            return self.proc.wait(timeout)
+            code = self.proc.wait(timeout)
+            self._reader.join(timeout)
+            return code
         except subprocess.TimeoutExpired:
             busy = self.cpu_seconds(1.0)
             raise WaitTimeout(f"the game did not end within {timeout} s; it used {busy:.2f} s "
