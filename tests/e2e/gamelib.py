@@ -408,9 +408,11 @@ class Game:
         supp = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "lsan.supp")
         env["LSAN_OPTIONS"] = f"{env.get('LSAN_OPTIONS', '')}:suppressions={supp}".lstrip(":")
         env.update(self.extra_env)
+        # A session of its own, so that whatever it starts (SDL's system box
+        # runs in a child process) ends with it and lets go of stderr.
         self.proc = subprocess.Popen([GAME_EXE, *self.args], cwd=self.folder.path, env=env,
                                      stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.PIPE)
+                                     stderr=subprocess.PIPE, start_new_session=True)
         self._reader = threading.Thread(target=self._read, daemon=True)
         self._reader.start()
         return self
@@ -420,9 +422,12 @@ class Game:
             self._stderr += chunk
 
     def __exit__(self, *exc):
-        if self.proc.poll() is None:
-            self.proc.kill()
-        self.proc.wait()
+        for _ in range(2):  # the game, then whatever it left behind
+            try:
+                os.killpg(self.proc.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            self.proc.wait()
         self._reader.join(10)
         self.proc.stderr.close()
 
@@ -610,8 +615,9 @@ def find_box(image):
         edge = p in (GOLD, BUTTON_EDGE)
         edges += edge and not last
         last = edge
-    # The name field is 30 px high, 20 px above the buttons.
-    field = image.pixel(left + 23, bottom - 86) == WHITE
+    # The name field is 30 px high, 20 px above the buttons: a white strip
+    # runs down its left side, inside the frame, where no letter is that tall.
+    field = all(image.pixel(left + 23, bottom - 86 + dy) == WHITE for dy in range(-8, 9))
     return Box((left, top, right - left + 1, bottom - top + 1), edges // 2, field)
 
 

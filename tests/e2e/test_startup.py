@@ -8,9 +8,12 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gamelib import Display, Game, GameFolder, to_menu, wait_until  # noqa: E402
+from gamelib import (Display, Game, GameFolder, save_shot, to_menu, wait_box,  # noqa: E402
+                     wait_until)
 
 BLACK = (0, 0, 0)
+# A bank whose level table is all zeros.
+BAD_BANK = b"LX" + bytes(45) + b"rest of a bank"
 
 
 def keep(image, name):
@@ -39,26 +42,56 @@ class StartUp(unittest.TestCase):
                 # The icon comes with the pictures, after the first frame.
                 self.assertEqual(x.icon_size(window), (32, 32))
 
-    def test_bad_bank_ends_with_its_message_and_no_window(self):
-        with Display() as x, GameFolder() as folder:
-            folder.write("memory.sys", b"LX" + bytes(45) + b"rest of a bank")
-            with Game(x, folder) as game:
-                game.wait_stderr("Gonilnik za pomnilnik je poškodovan!.")
-                self.assertIn("Napaka!", game.stderr)
-                box = x.wait_window("Napaka!")
-                self.assertEqual(x.viewable("Lestvomat"), [], "the game window was shown")
-                x.close_request(box)
-                self.assertNotEqual(game.wait_exit(), 0)
+    def error_box(self, x, game, title, text, shot):
+        """A start-up error: said on stderr and shown in a box of its own,
+        drawn as the game's boxes are (a gold frame, one button), before the
+        game window ever shows. Returns the box's window and its place."""
+        game.wait_stderr(f"{title}: {text}")
+        window = x.wait_window(title)
+        image, box = wait_box(x, buttons=1, field=False, what=f'the box "{title}"')
+        save_shot(image, shot)
+        left, top, width, height = box.rect
+        self.assertGreater(image.text_pixels((left + 10, top + 40, width - 20, 40)), 100,
+                           f"no text in the box: {keep(image, shot)}")
+        self.assertEqual(x.viewable("Lestvomat"), [], "the game window was shown")
+        return window, box
 
-    def test_display_without_800x600_ends_with_no_support(self):
+    def test_bad_bank_shows_its_message_and_enter_ends_the_game(self):
+        with Display() as x, GameFolder() as folder:
+            folder.write("memory.sys", BAD_BANK)
+            with Game(x, folder) as game:
+                self.error_box(x, game, "Napaka!", "Gonilnik za pomnilnik je poškodovan!.", "bad-bank")
+                x.key("Return")
+                self.assertEqual(game.wait_exit(10), 1, game.stderr)
+
+    def test_display_without_800x600_says_no_support_and_enter_ends_the_game(self):
         with Display(1024, 768) as x, GameFolder() as folder, Game(x, folder) as game:
-            game.wait_stderr("Sorry! No support!")
+            self.error_box(x, game, "Error", "Sorry! No support!", "no-support")
             # The terminal also hears of the way out.
             game.wait_stderr("lestvomat --window")
-            box = x.wait_window("Error")
-            self.assertEqual(x.viewable("Lestvomat"), [], "the game window was shown")
-            x.close_request(box)
-            self.assertNotEqual(game.wait_exit(), 0)
+            x.key("Return")
+            self.assertEqual(game.wait_exit(10), 1, game.stderr)
+
+    def test_the_error_box_closes_every_other_way_too(self):
+        def ok_button(x, game, window, box):
+            left, top, width, height = box.rect
+            x.click(left + width // 2, top + height - 36)  # the button's middle
+        ways = {
+            "Escape": lambda x, game, window, box: x.key("Escape"),
+            "its OK button": ok_button,
+            "the close button": lambda x, game, window, box: x.close_request(window),
+            "SIGTERM": lambda x, game, window, box: game.signal(signal.SIGTERM),
+            "SIGINT": lambda x, game, window, box: game.signal(signal.SIGINT),
+        }
+        with Display() as x:
+            for way, close in ways.items():
+                with self.subTest(way), GameFolder() as folder:
+                    folder.write("memory.sys", BAD_BANK)
+                    with Game(x, folder) as game:
+                        window, box = self.error_box(x, game, "Napaka!",
+                                                     "Gonilnik za pomnilnik je poškodovan!.", "bad-bank")
+                        close(x, game, window, box)
+                        self.assertEqual(game.wait_exit(10), 1, game.stderr)
 
 
 class WithoutDisplay:

@@ -165,5 +165,33 @@ TEST(ModalBox, StaysInsideTheWindowWithItsButtonsOnThePanel) {
   }
 }
 
+// A start-up error's box, in a window of its own that it fills.
+TEST(ModalBox, AloneItFillsItsWindowFromTheTopLeftCorner) {
+  test::Canvas canvas;
+  ModalBox inGame = ModalBox::Message("Error", "Sorry! No support!", BoxButtons::Ok, BoxIcon::Stop);
+  inGame.Layout(canvas.painter(), 800, 600);
+  ModalBox alone = ModalBox::Message("Error", "Sorry! No support!", BoxButtons::Ok, BoxIcon::Stop);
+  const SDL_Point size = alone.LayoutAlone(canvas.painter(), 760);
+  const SDL_Rect panel = alone.Panel(), window{0, 0, size.x, size.y};
+  EXPECT_TRUE(SDL_RectEquals(&panel, &window));
+  EXPECT_EQ(panel.w, inGame.Panel().w);
+  EXPECT_EQ(panel.h, inGame.Panel().h);
+  // Everything in it moved with the panel: the button still answers a click.
+  ASSERT_EQ(alone.Buttons().size(), 1u);
+  SDL_Rect both;
+  const SDL_Rect button = alone.Buttons()[0].rect;
+  ASSERT_TRUE(SDL_IntersectRect(&panel, &button, &both));
+  EXPECT_TRUE(SDL_RectEquals(&both, &button));
+  Play(alone, {Click{"V redu"}});
+  EXPECT_TRUE(alone.Done());
+
+  // Its frame runs along the window's edges; nothing behind it is dimmed.
+  alone.Draw(canvas.painter());
+  EXPECT_EQ(canvas.At(0, size.y / 2), 0xD9B44Au);
+  EXPECT_EQ(canvas.At(size.x - 1, size.y / 2), 0xD9B44Au);
+  EXPECT_EQ(canvas.At(size.x / 2, size.y - 1), 0xD9B44Au);
+  EXPECT_EQ(canvas.At(0, 0), 0x07123Au) << "a corner outside the round edge";
+}
+
 }  // namespace
 }  // namespace lestvomat::sdl

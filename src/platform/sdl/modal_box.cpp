@@ -121,11 +121,29 @@ void ModalBox::Layout(Painter& p, int windowWidth, int windowHeight) {
   }
 }
 
+SDL_Point ModalBox::LayoutAlone(Painter& p, int maxWidth) {
+  Layout(p, maxWidth + 2 * kPad, 0);
+  const int dx = -panel_.x, dy = -panel_.y;
+  for (SDL_Rect* r : {&panel_, &titleBar_, &icon_rect_, &field_}) {
+    r->x += dx;
+    r->y += dy;
+  }
+  for (Button& b : buttons_) {
+    b.rect.x += dx;
+    b.rect.y += dy;
+  }
+  textX_ += dx;
+  textY_ += dy;
+  alone_ = true;
+  return {panel_.w, panel_.h};
+}
+
 void ModalBox::Draw(Painter& p) const {
   SDL_Rect all{0, 0, 0, 0};
   SDL_RenderGetLogicalSize(p.renderer(), &all.w, &all.h);
   if (all.w == 0) SDL_GetRendererOutputSize(p.renderer(), &all.w, &all.h);
-  p.Fill(all, 0x000000, 150);
+  // Alone, the window's corners outside the round edge take the title's band.
+  p.Fill(all, alone_ ? kTitleBand : 0x000000, alone_ ? 255 : 150);
 
   p.RoundedBox(panel_, 8, kPanelTop, kPanelBottom, kGold, 2);
   p.Fill(titleBar_, kTitleBand, 160);

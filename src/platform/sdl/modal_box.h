@@ -22,7 +22,11 @@ class ModalBox {
 
   // Sizes the box to its texts and centres it in the window.
   void Layout(Painter& painter, int windowWidth, int windowHeight);
-  // Dims what is behind and draws the box; call after the scene.
+  // Sizes the box to its texts, at most `maxWidth` wide, for a window of its
+  // own that it fills from the top left corner; the window's size.
+  SDL_Point LayoutAlone(Painter& painter, int maxWidth);
+  // Dims what is behind and draws the box; call after the scene. A box in a
+  // window of its own has nothing behind it to dim.
   void Draw(Painter& painter) const;
 
   // One event of the nested loop; true when the box looks different now.
@@ -63,6 +67,7 @@ class ModalBox {
   int textX_ = 0, textY_ = 0, lineHeight_ = 0;
 
   int pressed_ = -1, hover_ = -1;
+  bool alone_ = false;
   bool done_ = false;
   BoxAnswer answer_ = BoxAnswer::Ok;
 };

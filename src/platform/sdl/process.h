@@ -33,6 +33,9 @@ std::optional<std::string> NoDisplayMessage(const char* driver, const char* sdlE
 // the error. Texts in UTF-8.
 void ReportError(const std::string& title, const std::string& text, BoxIcon icon,
                  const std::string& note = "");
+// Its two halves: "title: text" (and the note) on stderr, and the system's box alone.
+void PrintError(const std::string& title, const std::string& text, const std::string& note = "");
+void SystemErrorBox(const std::string& title, const std::string& text, BoxIcon icon);
 
 // The system's own box, for a question asked before the window is shown;
 // texts in Windows-1250. Without a display it writes to stderr and answers

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <future>
 
+#include "platform/sdl/error_window.h"
 #include "platform/sdl/keys.h"
 #include "platform/sdl/process.h"
 #include "platform/sdl/timers.h"
@@ -263,7 +264,9 @@ void SdlPlatform::FatalError(const std::string& title, const std::string& text, 
       fullscreenRefused_ ? "Lestvomat: celozaslonski način 800 × 600 tu ni na voljo; "
                            "igro lahko igrate v oknu: lestvomat --window"
                          : "";
-  ReportError(ForDisplay(title), ForDisplay(text), icon, note);
+  const std::string t = ForDisplay(title), m = ForDisplay(text);
+  PrintError(t, m, note);
+  if (!ShowErrorWindow(*fonts_, title, text, icon)) SystemErrorBox(t, m, icon);
 }
 
 int SdlPlatform::Run() {
