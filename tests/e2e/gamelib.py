@@ -391,26 +391,31 @@ class Game:
     """The game running in `folder` on `display` with command-line `args`;
     stderr is collected."""
 
-    def __init__(self, display, folder, env=None, args=()):
+    def __init__(self, display, folder, env=None, args=(), exe=None):
         self.display, self.folder = display, folder
         self.extra_env = env or {}
         self.args = list(args)
+        self.exe = exe or GAME_EXE
         self.proc = None
         self._stderr = bytearray()
         self._reader = None
 
     def __enter__(self):
-        if not os.access(GAME_EXE, os.X_OK):
-            raise RuntimeError(f"no game executable: LESTVOMAT_EXE={GAME_EXE!r}")
+        if not os.access(self.exe, os.X_OK):
+            raise RuntimeError(f"no game executable: {self.exe!r} (LESTVOMAT_EXE)")
         env = self.display.env
         env.setdefault("SDL_AUDIODRIVER", "dummy")
         # Under the sanitizers: libraries below SDL that never free at exit.
         supp = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "lsan.supp")
         env["LSAN_OPTIONS"] = f"{env.get('LSAN_OPTIONS', '')}:suppressions={supp}".lstrip(":")
-        env.update(self.extra_env)
+        for name, value in self.extra_env.items():  # None: not set at all
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         # A session of its own, so that whatever it starts (SDL's system box
         # runs in a child process) ends with it and lets go of stderr.
-        self.proc = subprocess.Popen([GAME_EXE, *self.args], cwd=self.folder.path, env=env,
+        self.proc = subprocess.Popen([self.exe, *self.args], cwd=self.folder.path, env=env,
                                      stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                      stderr=subprocess.PIPE, start_new_session=True)
         self._reader = threading.Thread(target=self._read, daemon=True)
