@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
   if (const auto missing = sdl::NoDisplayMessage(video ? SDL_GetCurrentVideoDriver() : nullptr,
                                                  SDL_GetError(),
                                                  sdl::DisplayEnvironment::OfThisProcess())) {
-    sdl::ReportError("Lestvomat", *missing, BoxIcon::Stop);
+    // No box: there is nowhere to show one.
+    sdl::PrintError("Lestvomat", *missing);
     SDL_Quit();
     return 1;
   }

@@ -98,7 +98,9 @@ class WithoutDisplay:
     """Stands in for a Display: an environment with no X and no Wayland
     display, as over ssh or on a text console."""
 
-    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    @property
+    def env(self):
+        return {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
 
 
 class NoDisplay(unittest.TestCase):
