@@ -73,6 +73,9 @@ SdlPlatform::SdlPlatform(const std::filesystem::path& sounds, bool inWindow) : i
 }
 
 SdlPlatform::~SdlPlatform() {
+  // Libraries loaded since the start (the sound library and its decoders,
+  // the picture loaders) must not be unloaded on the way out either.
+  KeepLibrariesLoadedForTheLeakChecker();
   sound_.reset();
   scene_.reset();
   painter_.reset();
