@@ -1,18 +1,28 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: once as shipped, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer. Each test runs once: a
+# test that fails is a finding to fix, never retried, and a test that skips
+# fails the run as well.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+trap 'status=$?; echo "scripts/test.sh: $([[ $status == 0 ]] && echo passed || echo FAILED) after ${SECONDS} s"' EXIT
 "$root/scripts/setup.sh" test
 jobs=$(nproc)
-# A test that fails is run once more, a guard for the end-to-end tests,
-# which start X servers and the real game side by side on a possibly loaded
-# machine. A failure that repeats still fails.
-retry=(--repeat until-pass:2)
+
+# ctest in build folder $1 (environment from the caller); a skipped test
+# passes in ctest's eyes, so its summary is checked for one.
+run_tests() {
+  local log=$1/ctest.log
+  ctest --test-dir "$1" --output-on-failure -j"$jobs" | tee "$log"
+  if grep -q 'The following tests did not run' "$log"; then
+    echo "scripts/test.sh: tests were skipped (see above)"
+    return 1
+  fi
+}
 
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build" -j"$jobs"
-ctest --test-dir "$root/build" --output-on-failure -j"$jobs" "${retry[@]}"
+run_tests "$root/build"
 
 # The file parsers under libFuzzer (clang, ASan + UBSan), 20 s a target:
 # a finding fails the run and leaves its input in build-fuzz/fuzz-run/.
@@ -22,4 +32,4 @@ cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DLESTVOMAT_
 cmake --build "$root/build-sanitize" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
-  ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs" "${retry[@]}"
+  run_tests "$root/build-sanitize"
