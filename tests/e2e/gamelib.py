@@ -25,6 +25,11 @@ import tempfile
 import threading
 import time
 
+# A test run ended by SIGTERM stops as on Ctrl-C, and every `with` block on
+# the way out still ends its game and its X server.
+if threading.current_thread() is threading.main_thread():
+    signal.signal(signal.SIGTERM, signal.default_int_handler)
+
 GAME_EXE = os.environ.get("LESTVOMAT_EXE", "")
 GAME_DIR = os.environ.get("LESTVOMAT_GAME_DIR", "")
 BANKC = os.environ.get("LESTVOMAT_BANKC", "")
