@@ -2,6 +2,7 @@
 # Installs the Debian 12 packages that are missing:
 #   setup.sh build   what building and playing the game need (packages/build.txt)
 #   setup.sh test    that, and what the tests need on top (packages/test.txt)
+#   setup.sh package that, and what building the .deb needs (packages/package.txt)
 # Needs root or sudo only when it installs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -9,7 +10,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 case ${1:-} in
   build) lists=("$here/packages/build.txt") ;;
   test) lists=("$here/packages/build.txt" "$here/packages/test.txt") ;;
-  *) echo "usage: $0 build|test" >&2; exit 2 ;;
+  package) lists=("$here/packages/build.txt" "$here/packages/package.txt") ;;
+  *) echo "usage: $0 build|test|package" >&2; exit 2 ;;
 esac
 
 packages=()

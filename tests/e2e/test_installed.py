@@ -59,7 +59,7 @@ class Installed(ScreenChecks, unittest.TestCase):
         shutil.rmtree(cls.root, ignore_errors=True)
 
     def test_the_layout(self):
-        for path in ("games/lestvomat", "bin/lestvomat-bankc",
+        for path in ("games/lestvomat", "games/lestvomat-bankc",
                      "share/games/lestvomat/memory.sys", "share/games/lestvomat/sounds/intro.wav",
                      "share/man/man6/lestvomat.6.gz", "share/man/man1/lestvomat-bankc.1.gz",
                      "share/icons/hicolor/scalable/apps/lestvomat.svg",

@@ -49,22 +49,11 @@ done
 [[ -s "$work/display" ]] || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
 
-now() { date +%s.%N; }
+source "$here/../support/game_shell.sh"
+
 # since T: seconds from T until now
 since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
 between() { awk -v x="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(x >= lo && x <= hi) }'; }
-
-# Polls COMMAND... every 0.1 s for up to SECONDS; false when it never held.
-wait_for() {
-  local seconds=$1
-  shift
-  local end
-  end=$(awk -v t="$(now)" -v s="$seconds" 'BEGIN { printf "%.2f", t + s }')
-  until "$@"; do
-    awk -v t="$(now)" -v e="$end" 'BEGIN { exit !(t > e) }' && return 1
-    sleep 0.1
-  done
-}
 
 # Brightness (r+g+b) at (250,182), (550,182), (640,230), and the red of (61,502).
 look() {
@@ -77,8 +66,6 @@ menu_shown() { look && ((a < 60 && b < 60 && c > 100)); }
 question_shown() { look && ((c < 30 && a > 200)); }
 # The orange diamond beside the first answer.
 question_revealed() { look && ((d > 200)); }
-first_frame() { grep -q '^first-frame ' "$work/stderr"; }
-game_gone() { ! kill -0 "$game_pid" 2>/dev/null; }
 
 # Starts the game in a game folder of its own; `with_sounds` links sounds/.
 start_game() {
@@ -91,15 +78,6 @@ start_game() {
   (cd "$work/game" && exec env "$@" LESTVOMAT_REPORT_FIRST_FRAME=1 "$game") 2>"$work/stderr" &
   game_pid=$!
   wait_for 30 first_frame || fail "no first frame"
-}
-
-# Closes the window as a window manager would; the game must end cleanly.
-close_game() {
-  kill -TERM "$game_pid"
-  local code=0
-  wait "$game_pid" || code=$?
-  game_pid=""
-  ((code == 0)) || fail "exit code $code when closed"
 }
 
 # Intro, menu, "Nova igra", the first question and its reveal, each on its
