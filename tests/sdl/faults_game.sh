@@ -21,12 +21,23 @@ export LSAN_OPTIONS="suppressions=$here/../lsan.supp:print_suppressions=0${LSAN_
 work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
+# Ends the game and the X server on every way out: either may already be
+# gone, and a left-over Xvfb would hold ctest's output open.
 cleanup() {
-  [[ -n "$game_pid" ]] && kill -KILL "$game_pid" 2>/dev/null
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  if [[ -n "$game_pid" ]]; then
+    kill -KILL "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+  fi
+  if [[ -n "$xvfb_pid" ]]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 
 fail() {
   echo "FAIL ($what): $*"
@@ -40,7 +51,7 @@ fail() {
 # A display of our own, whichever number is free.
 # -noreset: a game connecting while the server resets after its last
 # client can lose its window.
-Xvfb -displayfd 3 -noreset -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -noreset -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [[ -s "$work/display" ]] && break
@@ -60,8 +71,26 @@ look() {
   read -r a b c d < <(import -window root -depth 8 -format \
     '%[fx:int(255*(p{250,182}.r+p{250,182}.g+p{250,182}.b))] %[fx:int(255*(p{550,182}.r+p{550,182}.g+p{550,182}.b))] %[fx:int(255*(p{640,230}.r+p{640,230}.g+p{640,230}.b))] %[fx:int(255*p{61,502}.r)]\n' info:)
 }
-# The menu rows are dark bands across the golden ring of the background.
-menu_shown() { look && ((a < 60 && b < 60 && c > 100)); }
+# Brightness (r+g+b, 0..765) of each X,Y given, in one screenshot, into $seen.
+brightness() {
+  local format="" point
+  for point in "$@"; do
+    format+="%[fx:int(255*(p{$point}.r+p{$point}.g+p{$point}.b))] "
+  done
+  read -ra seen < <(import -window root -depth 8 -format "$format\n" info:)
+}
+# The intro's monogram is up.
+intro_shown() {
+  local lit
+  lit=$(import -window root -depth 8 -crop 426x403+184+29 -format '%[fx:int(1000*mean)]' info:)
+  ((lit > 20))
+}
+# Every menu row in place: the white rule from the left edge reaches its bar.
+menu_shown() {
+  brightness 20,182 180,182 20,254 180,254 20,326 180,326 20,398 180,398 20,470 180,470
+  local v
+  for v in "${seen[@]}"; do ((v == 765)) || return 1; done
+}
 # The ladder's black panel over the game's blue background.
 question_shown() { look && ((c < 30 && a > 200)); }
 # The orange diamond beside the first answer.
@@ -83,11 +112,11 @@ start_game() {
 # Intro, menu, "Nova igra", the first question and its reveal, each on its
 # timetable: 8.8 s from the click to the question, 6.5 s more to the reveal.
 play_to_first_question() {
+  wait_for 30 intro_shown || fail "the intro never showed its picture"
   xdotool mousemove 400 300 mousedown 1
   sleep 0.2
   xdotool mouseup 1
   wait_for 40 menu_shown || fail "the menu never came"
-  sleep 0.5  # the rows' slide ends before the screen says so
   xdotool mousemove 400 182 click 1
   local clicked shown opening reveal
   clicked=$(now)
@@ -111,10 +140,9 @@ case "$what" in
     # SDL's disk driver writes what the game plays to a file. With sounds/
     # the intro is heard, which shows the file tells sound from silence...
     start_game with_sounds SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/heard.raw"
-    wait_for 10 test -s "$work/heard.raw" || fail "the disk audio device wrote nothing"
-    sleep 1.5
+    heard() { [[ -s "$work/heard.raw" ]] && ! all_zero "$work/heard.raw"; }
+    wait_for 20 heard || fail "with sounds/ the intro was silent"
     close_game
-    all_zero "$work/heard.raw" && fail "with sounds/ the intro was silent"
     # ...and without it the same game is silent all through.
     start_game without_sounds SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/heard.raw"
     play_to_first_question
