@@ -130,7 +130,12 @@ bool WriteHighScores(const std::filesystem::path& path, const HighScoreList& lis
   if (!path.has_filename()) return false;  // no place to keep a list
   const std::string bytes = HighScoreBytes(list);
   const std::filesystem::path folder = path.parent_path();
-  std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  // Built piece by piece: GCC 12 at -O3 wrongly warns of overlapping copies
+  // in "." + name + ".XXXXXX".
+  std::string name = ".";
+  name += path.filename().string();
+  name += ".XXXXXX";
+  std::string temp = (folder / name).string();
 
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;

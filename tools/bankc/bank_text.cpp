@@ -26,7 +26,9 @@ std::string BankToText(std::string_view bankBytes, std::string& error) {
   for (int level = 1; level <= kBankLevels; ++level) {
     if (index.count[level] <= 0) continue;
     if (!text.empty()) text += '\n';
-    text += "[" + std::to_string(level) + "]\n";
+    text += '[';  // not "[" + ...: GCC 12 at -O3 wrongly warns of overlapping copies
+    text += std::to_string(level);
+    text += "]\n";
     for (int i = 0; i < index.count[level]; ++i) {
       std::string bits;
       bank.clear();
