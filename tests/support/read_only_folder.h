@@ -27,7 +27,7 @@ class ReadOnlyFolder {
     } else if (::unshare(CLONE_NEWNS) != 0) {
       why_ = std::string("unshare(CLONE_NEWNS): ") + std::strerror(errno);
       return;
-    } else if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+    } else if (!KeepMountsPrivate(folder_) ||
                ::mount(folder_.c_str(), folder_.c_str(), nullptr, MS_BIND, nullptr) != 0) {
       why_ = std::string("a bind mount: ") + std::strerror(errno);
       return;
@@ -54,6 +54,18 @@ class ReadOnlyFolder {
   const std::string& why() const { return why_; }
 
  private:
+  // The bind mount must not reach the machine's own namespace, so the mounts
+  // it goes under are made private first: all of them from "/", or, in a
+  // chroot whose "/" is no mount point (EINVAL), from the nearest ancestor of
+  // the folder that is one.
+  static bool KeepMountsPrivate(const std::filesystem::path& folder) {
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0) return true;
+    for (std::filesystem::path p = folder; errno == EINVAL && p != p.root_path(); p = p.parent_path()) {
+      if (::mount("none", p.c_str(), nullptr, MS_REC | MS_PRIVATE, nullptr) == 0) return true;
+    }
+    return false;
+  }
+
   std::filesystem::path folder_;
   std::string why_;
   bool mounted_ = false;
