@@ -3,27 +3,19 @@
 import os
 import signal
 import sys
-import tempfile
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gamelib import (Display, Game, GameFolder, save_shot, to_menu, wait_box,  # noqa: E402
-                     wait_until)
+from gamelib import (Display, Game, GameFolder, ScreenChecks, save_shot, to_menu,  # noqa: E402
+                     wait_box, wait_until)
 
 BLACK = (0, 0, 0)
 # A bank whose level table is all zeros.
 BAD_BANK = b"LX" + bytes(45) + b"rest of a bank"
 
 
-def keep(image, name):
-    """Leaves the screenshot of a failing check where a person can look at it."""
-    path = os.path.join(tempfile.gettempdir(), f"lestvomat-e2e-{name}.png")
-    image.save_png(path)
-    return path
-
-
-class StartUp(unittest.TestCase):
+class StartUp(ScreenChecks, unittest.TestCase):
     def test_starts_black_then_the_intro_runs(self):
         with Display() as x, GameFolder() as folder:
             bare = x.screenshot()  # X's grey weave
@@ -33,8 +25,8 @@ class StartUp(unittest.TestCase):
                 first = wait_until(lambda: (s := x.screenshot()).rgb != bare.rgb and s, 60,
                                    what="the first frame")
                 # The intro's first picture comes 1.2 s after the window is shown.
-                self.assertEqual(first.count_not(BLACK), 0,
-                                 f"first frame not all black: {keep(first, 'first-frame')}")
+                self.check_screen(first.count_not(BLACK) == 0, first, "first-frame",
+                                  "first frame not all black")
                 wait_until(lambda: x.screenshot().count_not(BLACK) > 10000, 30,
                            what="the intro's first picture")
                 self.assertTrue(game.running())
@@ -51,8 +43,8 @@ class StartUp(unittest.TestCase):
         image, box = wait_box(x, buttons=1, field=False, what=f'the box "{title}"')
         save_shot(image, shot)
         left, top, width, height = box.rect
-        self.assertGreater(image.text_pixels((left + 10, top + 40, width - 20, 40)), 100,
-                           f"no text in the box: {keep(image, shot)}")
+        self.check_screen(image.text_pixels((left + 10, top + 40, width - 20, 40)) > 100, image, shot,
+                          "no text in the box")
         self.assertEqual(x.viewable("Lestvomat"), [], "the game window was shown")
         return window, box
 
