@@ -83,14 +83,32 @@ TEST(RecordBits, AnUnknownCodeEndsTheStringAndShiftsTheRest) {
   EXPECT_EQ(Decode(Pack(bits), 0), (BankRecord{"A", {"B", "C", "D", "E"}}));
 }
 
-TEST(RecordBits, TheFifthTerminatorEndsTheReadAtItsByte) {
-  const BankRecord first = Rec("Prvo?", "a", "bb", "ccc", "d");
-  const std::string bytes = EncodeAll({first, Rec("Drugo?", "e", "f", "g", "h")});
-  const std::size_t firstBits = 7 * (5 + 5 + 1 + 2 + 3 + 1);
-  std::istringstream in(bytes);
-  std::string bitBuffer;
-  EXPECT_EQ(DecodeRecord(in, Table(), 0, bitBuffer), first);
-  EXPECT_EQ(static_cast<std::size_t>(in.tellg()), (firstBits + 7) / 8);
+TEST(RecordBits, TheFifthTerminatorEndsTheReadAtItsByteAtEveryBitPhase) {
+  // Questions of 0..7 letters end the record at each of the eight bit
+  // phases; at 7 letters its last code ends exactly on a byte (16 codes,
+  // 112 bits), and the read must stop there instead of taking one more byte.
+  const BankRecord next = Rec("Drugo?", "e", "f", "g", "h");
+  for (int length = 0; length < 8; ++length) {
+    SCOPED_TRACE(length);
+    const BankRecord first{std::string(static_cast<std::size_t>(length), 'x'), {"a", "bb", "ccc", "d"}};
+    const std::size_t firstBits = 7 * static_cast<std::size_t>(length + 1 + 2 + 3 + 1 + 5);
+    const std::string bytes = EncodeAll({first, next});
+    std::istringstream in(bytes);
+    std::string bitBuffer;
+    EXPECT_EQ(DecodeRecord(in, Table(), 0, bitBuffer), first);
+    EXPECT_EQ(static_cast<std::size_t>(in.tellg()), (firstBits + 7) / 8);
+  }
+}
+
+TEST(RecordBits, AStreamCutAtAnyByteKeepsEveryWholeCharacterBeforeTheCut) {
+  const std::string question = "Kateri slovenski pesnik?";
+  const std::string bytes = EncodeAll({Rec(question, "a", "b", "c", "d")});
+  for (std::size_t cut = 0; cut * 8 < 7 * question.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    std::istringstream in(bytes.substr(0, cut));
+    std::string bits;
+    EXPECT_EQ(DecodeRecord(in, Table(), 0, bits).question, question.substr(0, cut * 8 / 7));
+  }
 }
 
 TEST(RecordBits, AShortStreamEndsTheRecordInsteadOfLooping) {

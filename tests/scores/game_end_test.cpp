@@ -15,7 +15,7 @@ using support::Click;
 using GameEndTest = support::GameScene;
 
 TEST_F(GameEndTest, TheNameBoxAsksUntilANameOfAtMostSixteenCharactersComes) {
-  ReachQuestion(2);
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(2));
   const std::string sixteen = "  Šime Žužek  č "_w;
   ASSERT_EQ(sixteen.size(), 16u);
   fake.typed = {"", "A\x01", std::string(17, 'x'), sixteen};
@@ -45,7 +45,7 @@ TEST_F(GameEndTest, TheNameBoxAsksUntilANameOfAtMostSixteenCharactersComes) {
 }
 
 TEST_F(GameEndTest, AGameWithoutAPlaceReturnsToTheMenuWithoutABox) {
-  ReachQuestion(1);
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(1));
   const std::size_t boxes = fake.boxes.size();
   Choose(Wrong());
   RunUntilWaiting();
@@ -65,7 +65,7 @@ TEST_F(GameEndTest, AGameWithoutAPlaceReturnsToTheMenuWithoutABox) {
 TEST_F(GameEndTest, AListThatCannotBeWrittenIsReportedAndTheOldOneStays) {
   std::filesystem::remove(folder / "highscor.dat");
   std::filesystem::create_directory(folder / "highscor.dat");  // in the way of the new file
-  ReachQuestion(2);
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(2));
   const std::size_t boxes = fake.boxes.size();
   Click(*form, form->Izhod);
   RunUntilWaiting();
@@ -95,7 +95,7 @@ class CloseDuringABox : public support::GameScene,
 TEST_P(CloseDuringABox, EndsTheHandlerAndDropsTheEntry) {
   const CloseDuring& c = GetParam();
   const HighScoreList before = List();
-  ReachQuestion(c.wrongAtFirst ? 1 : 2);
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(c.wrongAtFirst ? 1 : 2));
   fake.typed.assign(c.typed.begin(), c.typed.end());
   std::size_t closedAt = 0;
   int pausesAtClose = 0;
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameEndTest, PlayingTimeRunsFromTheFirstQuestionAcrossMidnight) {
   fake.now = 86400 - 30;
-  ReachQuestion(2);  // the opening takes 8.8 s, the first question a few more
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(2));  // the opening takes 8.8 s, the first question a few more
   const std::int32_t start = form->GameStartTime;
   fake.now = 20.4;  // the next day
   Click(*form, form->Izhod);

@@ -75,11 +75,13 @@ TEST(HighScoreBytes, NamesArePaddedCutAndStrippedOfControlCharacters) {
   list[0] = {"Ana", 300, 7};
   list[1] = {"Seventeen chars!!", 1, 1};
   list[2] = {"tab\there", 2, 2};
+  list[3] = {"\xFF", 3, 3};  // ˙, the highest byte a name holds: not damage
   const auto read = ParseHighScores(HighScoreBytes(list));
   ASSERT_TRUE(read);
   EXPECT_EQ((*read)[0], (HighScoreEntry{"Ana             ", 300, 7}));
   EXPECT_EQ((*read)[1].Name, "Seventeen chars!");
   EXPECT_EQ((*read)[2].Name, "tab here        ");
+  EXPECT_EQ((*read)[3].Name, "\xFF               ");
   EXPECT_EQ(HighScoreBytes(list).substr(20, 4), std::string("\x2C\x01\x07\x00", 4));
 }
 
