@@ -48,12 +48,12 @@ BankRecord Rec(std::string q, std::string a, std::string b, std::string c, std::
 }
 
 TEST(RecordBits, MostSignificantBitFirstAcrossBytes) {
-  // "A" is code number 28 = 0011100, then five terminators 0000001.
+  // "A" is code number 27 = 0011011, then five terminators 0000001.
   const BankRecord record{"A", {"", "", "", ""}};
-  const std::string golden = "\x38\x04\x08\x10\x20\x40";
+  const std::string golden = "\x36\x04\x08\x10\x20\x40";
   std::string bits;
   ASSERT_TRUE(EncodeRecord(record, Table(), bits));
-  EXPECT_EQ(bits, "0011100" + T + T + T + T + T);
+  EXPECT_EQ(bits, "0011011" + T + T + T + T + T);
   EXPECT_EQ(PackBits(bits), golden);
   EXPECT_EQ(Decode(golden, 0), record);
 }
@@ -64,7 +64,7 @@ TEST(RecordBits, DecodesAtEveryBitPhaseAndSkipsEarlierRecords) {
   const BankRecord second = Rec("Kdo je napisal Krst pri Savici?", "France Prešeren",
                                 "Simon Gregorčič", "Oton Župančič", "Ivan Cankar");
   const BankRecord third = Rec("Koliko stopinj? 5 °C, 10 € (ali Ž/š/č)", "ü é ä ć", "ö á ó đ",
-                               "Č Š Ž !\"%&'()+,-./", ":;?_| «»");
+                               "Č Š Ž !\"%&'()+,-./", ":–?_| «»");
   for (int length = 0; length < 16; ++length) {
     SCOPED_TRACE(length);
     const BankRecord first{std::string(static_cast<std::size_t>(length), 'x'), {"a", "b", "c", "d"}};

@@ -66,7 +66,7 @@ TEST_F(BankFolder, OpenBankReadsTheIndex) {
   ASSERT_TRUE(form->OpenBank());
   EXPECT_TRUE(fake.fatalErrors.empty());
   EXPECT_EQ(form->CharCode[0], "0000001");
-  EXPECT_EQ(form->CharCode['A'], "0011100");
+  EXPECT_EQ(form->CharCode['A'], "0011011");
   const BankIndex index = ParseBankIndex(bytes);
   for (int level = 1; level <= 15; ++level) {
     EXPECT_EQ(form->LevelOffset[level], index.offset[level]);

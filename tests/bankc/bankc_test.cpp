@@ -50,6 +50,7 @@ TEST(Compiler, RejectsBadSourcesNamingFileAndLine) {
   const std::string head = "[3]\n\n";  // questions start on line 3
   const Case cases[] = {
       {"a letter outside the alphabet", {{"01.txt", head + Block("Kaj je ř?")}}, "01.txt:3:", "\"ř\""},
+      {"the semicolon, whose code went to the en dash", {{"01.txt", head + Block("Kaj je to; ali ono?")}}, "01.txt:3:", "\";\""},
       {"a tab", {{"01.txt", head + kOk + "\n" + Block("Kaj\tje to?")}}, "01.txt:9:", "U+0009"},
       {"broken UTF-8", {{"01.txt", head + Block("Kaj je \xC4?")}}, "01.txt:3:", "UTF-8"},
       {"three answers", {{"02.txt", head + "Kaj?\n* a\n- b\n- c\n"}}, "02.txt:3:", "four answers"},
@@ -162,7 +163,7 @@ const std::string kCanonical =
     "* 1/239,64 €\n"
     "- 1 €\n"
     "- éáó üöäćđ\n"
-    "- ČŠŽ čšž (!\"%&'+-.:;?«»)\n";
+    "- ČŠŽ čšž (!\"%&'+-.:–?«»)\n";
 
 TEST(Compiler, CanonicalTextSurvivesBankAndBack) {
   const CompileResult r = CompileBank({{"all.txt", kCanonical}});
@@ -205,6 +206,11 @@ TEST(Compiler, WarnsOfGiveAwaysAndAsciiQuotes) {
       {Block("V katerem mestu stoji Tartinijev trg?", "V Piranu", "V Kopru", "V Izoli", "V Trstu"), ""},
       {Block("Kdo je napisal \"Krst pri Savici\"?", "France Prešeren"), "»…«"},
       {Block("Kdo je napisal »Krst pri Savici«?", "France Prešeren"), ""},
+      // Quotation marks and the en dash are no part of a word: the stem
+      // inside them is still seen.
+      {Block("Kaj je »ozvezdje« Orion?", "Ozvezdje", "Galaksija", "Komet", "Meteor"), "\"ozvez\""},
+      {Block("Kaj stoji ob cesti Vrhnika–Postojna?", "Postojnska jama", "Predjama", "Škocjan", "Rakov Škocjan"),
+       "\"posto\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.block);

@@ -81,7 +81,8 @@ unsigned char FoldCase(unsigned char c) {
 
 bool IsWordByte(unsigned char c) {
   if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
-  return c >= 128 && c != 128 && c != 176;  // letters with marks; not the euro or degree sign
+  // Letters with marks; not the euro sign, the en dash, the quotation marks or the degree sign.
+  return c > 128 && c != 150 && c != 171 && c != 187 && c != 176;
 }
 
 // Lower case, punctuation dropped, words separated by single spaces.
