@@ -5,8 +5,10 @@
 #include <system_error>
 
 #include "app/form1.h"
+#include "bank/asked.h"
 #include "bank/bank_file.h"
 #include "bank/char_code.h"
+#include "files/atomic_file.h"
 #include "text/cp1250.h"
 
 namespace lestvomat {
@@ -49,7 +51,22 @@ bool Form1::OpenBank() {
   const BankIndex index = ParseBankIndex(header);
   LevelCount = index.count;
   LevelOffset = index.offset;
+  RecallAskedQuestions(header);
   return true;
+}
+
+void Form1::RecallAskedQuestions(const std::string& header) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(files_.bank, ec);
+  asked_ = NoneAsked(BankFingerprint(header, ec ? 0 : size), LevelCount);
+  askedFile_.clear();
+  if (files_.highScores.empty()) return;
+  askedFile_ = files_.highScores.parent_path() / "asked.txt";
+  // Far more than the largest bank's file; anything longer is not ours.
+  constexpr std::size_t kLimit = 1 << 14;
+  if (const auto text = ReadSmallFile(askedFile_, kLimit)) {
+    asked_ = ParseAsked(*text, asked_.bank, LevelCount);
+  }
 }
 
 void Form1::LoadQue(int level) {
@@ -59,7 +76,11 @@ void Form1::LoadQue(int level) {
   Randomize();
   // A count byte below 100 would give a negative count; the first record is
   // the harmless reading of such a damaged bank.
-  const int record = std::max(0, static_cast<int>(std::floor(Rnd() * LevelCount[level])));
+  const int dealt = DealRecord(asked_.asked[static_cast<std::size_t>(level)], Rnd());
+  const int record = std::max(0, dealt);
+  // Kept at once, so a game left half-way still counts; a failure to keep
+  // it only means the question may come again sooner.
+  if (dealt >= 0 && !askedFile_.empty()) ReplaceFile(askedFile_, AskedText(asked_));
 
   BitBuffer.clear();
   const BankRecord question = ReadQuestion(bank_, LevelOffset[level], CharCode, record, BitBuffer);

@@ -160,6 +160,31 @@ TEST_F(BankFolder, EveryRecordOfALevelIsDrawnAndOneRecordAlwaysComesBack) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(Load(1), kRecords[0].question);
 }
 
+TEST_F(BankFolder, FiftyFourGamesInARowAskEachQuestionOfAFiftyFourQuestionLevelOnce) {
+  support::WriteTestBank(folder, 54);
+  const auto playOneGame = [&] {
+    Form1 game(fake, folder);
+    EXPECT_TRUE(game.OpenBank());
+    fake.Advance(61.7);
+    game.LoadQue(6);
+    return game.QuestionText;
+  };
+  std::set<std::string> asked;
+  for (int game = 0; game < 54; ++game) asked.insert(playOneGame());
+  EXPECT_EQ(asked.size(), 54u);
+  // The level is used up: it starts afresh, and a damaged file, or one of
+  // another bank, means nothing asked yet rather than an error.
+  EXPECT_EQ(asked.count(playOneGame()), 1u);
+  for (const std::string& damage : {std::string("lestvomat-asked 1\nbank"), std::string(40000, 'x')}) {
+    std::ofstream(folder / "asked.txt", std::ios::binary) << damage;
+    EXPECT_EQ(playOneGame().substr(0, 11), Utf8ToCp1250("Vprašanje 6"));
+    std::ifstream in(folder / "asked.txt");
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "lestvomat-asked 1") << "replaced by a good file";
+  }
+}
+
 TEST_F(BankFolder, ACountOfZeroReadsTheRecordAtTheStartPosition) {
   std::string bytes = Bank(kRecords);
   bytes[2 + 3 * 4] = static_cast<char>(100);  // level 5

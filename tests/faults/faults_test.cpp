@@ -185,9 +185,10 @@ TEST_P(ListFaults, TheGameRunsWithoutItsListAndTheGameEndSaysSo) {
       EXPECT_EQ(Contents(file), before) << "the old 204 bytes survive";
       break;
   }
-  // No half-written temporary file is left beside it.
+  // No half-written temporary file is left beside it; the record of the
+  // questions asked is written where the folder lets it be.
   std::set<std::string> expected = {"memory.sys"};
-  if (c.after != ListAfter::Missing) expected.insert("highscor.dat");
+  if (c.after != ListAfter::Missing) expected.insert({"highscor.dat", "asked.txt"});
   EXPECT_EQ(Names(folder), expected);
 }
 
