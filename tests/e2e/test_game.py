@@ -198,6 +198,50 @@ class CloseDuringABox(unittest.TestCase):
 
 
 
+class TwoGamesOnOneList(unittest.TestCase):
+    """Two games share one folder (two windows, two players of one account):
+    both reach the name box before either name is entered. Each entry is
+    placed when its name is in, so the second never writes over the first."""
+
+    @staticmethod
+    def to_the_name_box(x):
+        """Question 1 right, walking away at question 2: level 1, a place."""
+        to_menu(x)
+        start_game(x)
+        slot = right_slot(reveal(x))
+        x.click(*slot_point(slot))
+        wait_look(x, slot, "green")
+        next_question(x, 2)
+        x.click(WALK_AWAY[0] + 32, WALK_AWAY[1] + 32)
+        wait_box(x, buttons=2, what="the walk-away question (Yes/No)")
+        x.key("Return")
+        wait_box(x, buttons=1, field=False, what="the prize box")
+        x.key("Return")
+        return wait_box(x, field=True, what="the name box")[1]
+
+    @staticmethod
+    def enter_name(x, box, name):
+        bx, by, bw, bh = box.rect
+        x.type_into(name, (bx + 24, by + bh - 100, bw - 48, 26))
+        x.key("Return")
+        x.wait_screen(lambda s: find_box(s) is None and s.text_pixels((56, 216, 694, 16)) > 300,
+                      30, "the list of the best")
+
+    def test_both_entries_stay_when_two_games_end_together(self):
+        with Display() as x1, Display() as x2, GameFolder() as folder:
+            folder.use_bank("bank")
+            with Game(x1, folder) as first, Game(x2, folder) as second:
+                box1 = self.to_the_name_box(x1)
+                box2 = self.to_the_name_box(x2)
+                self.enter_name(x1, box1, "Prva")
+                self.enter_name(x2, box2, "Druga")
+                rows = read_list(folder.read("highscor.dat"))
+                names = sorted(name.strip() for name, _, level in rows if level == 1)
+                self.assertEqual(names, ["Druga", "Prva"], rows)
+                self.assertEqual(rows[2:], [("(nihče...)".ljust(16), 0, 0)] * 8)
+                self.assertTrue(first.running() and second.running())
+
+
 class Keyboard(ScreenChecks, unittest.TestCase):
     def test_keys_choose_answers_and_a_box_keeps_its_own(self):
         with Display() as x, GameFolder() as folder:

@@ -187,7 +187,8 @@ TEST_P(ListFaults, TheGameRunsWithoutItsListAndTheGameEndSaysSo) {
   }
   // No half-written temporary file is left beside it.
   std::set<std::string> expected = {"memory.sys"};
-  if (c.after != ListAfter::Missing) expected.insert("highscor.dat");
+  // The lock games sharing the list take stays beside it, empty.
+  if (c.after != ListAfter::Missing) expected.insert({"highscor.dat", "highscor.dat.lock"});
   EXPECT_EQ(Names(folder), expected);
 }
 
@@ -307,7 +308,8 @@ TEST(ListAtTheGameEnd, AListThatCannotBeReadKeepsItsBytes) {
       fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
       EXPECT_EQ(Contents(file), kept);
     }
-    EXPECT_EQ(Names(folder), (std::set<std::string>{"highscor.dat", "memory.sys"}));
+    EXPECT_EQ(Names(folder),
+              (std::set<std::string>{"highscor.dat", "highscor.dat.lock", "memory.sys"}));
   }
 }
 
