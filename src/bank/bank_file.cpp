@@ -1,6 +1,7 @@
 #include "bank/bank_file.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "bank/cvi_mki.h"
 
@@ -61,36 +62,102 @@ BankRecord DecodeRecord(std::istream& in, const CharCodeTable& charCode, int ind
   const auto groups = GroupTable(charCode);
   BankRecord record;
   long counter = -5L * index;
-  std::string pending;  // decoded characters not yet placed
+  // The pending bits are kept as a number while decoding (a text of "0" and
+  // "1" cost a string operation per bit) and handed back as BitBuffer text.
+  unsigned bits = 0;
+  int pending = 0;
+  bool first = true;
+  const auto giveBack = [&] {
+    bitBuffer.clear();
+    for (int i = pending - 1; i >= 0; --i) bitBuffer += ((bits >> i) & 1) ? '1' : '0';
+  };
+  std::string decoded;  // the characters of this byte not yet placed
+  const auto take = [&](unsigned bit) {
+    bits = (bits << 1) | bit;
+    if (++pending == 7) {
+      decoded += static_cast<char>(groups[bits & 0x7F]);
+      bits = 0;
+      pending = 0;
+    }
+  };
   while (true) {
     const int byte = in.get();
     if (byte == std::char_traits<char>::eof()) break;  // the rest reads as terminators
-    for (int bit = 7; bit >= 0; --bit) bitBuffer += ((byte >> bit) & 1) ? '1' : '0';
-
-    while (bitBuffer.size() >= 7) {
-      int value = 0;
-      for (std::size_t i = 0; i < 7; ++i) value = value * 2 + (bitBuffer[i] == '1');
-      bitBuffer.erase(0, 7);
-      pending += static_cast<char>(groups[static_cast<std::size_t>(value)]);
+    decoded.clear();
+    if (first) {
+      // Bits left by an earlier read come first.
+      const std::string carried = std::exchange(bitBuffer, {});
+      for (char bit : carried) take(bit == '1' ? 1u : 0u);
+      first = false;
     }
+    for (int bit = 7; bit >= 0; --bit) take((static_cast<unsigned>(byte) >> bit) & 1u);
 
-    for (char raw : pending) {
+    for (char raw : decoded) {
       const unsigned char c = Cp852ToCp1250(static_cast<unsigned char>(raw));
       if (c == 0) ++counter;
-      if (counter >= 5) return record;  // leftovers are discarded
+      if (counter >= 5) {
+        giveBack();
+        return record;  // leftovers are discarded
+      }
       if (c == 0 || counter < 0) continue;
       std::string& target = counter == 0 ? record.question
                                          : record.answers[static_cast<std::size_t>(counter - 1)];
       target += static_cast<char>(c);
     }
-    pending.clear();
   }
+  if (!first) giveBack();
   return record;
 }
 
 void ApplyMarkers(BankRecord& record) {
   for (std::string& answer : record.answers) ReplaceFirst(answer, '_', ',');
   ReplaceFirst(record.question, '|', '\r');
+}
+
+namespace {
+
+bool LevelReadable(std::istream& bank, std::int32_t levelOffset, int count,
+                   const std::array<unsigned char, 128>& groups) {
+  if (count < 1) return false;
+  bank.clear();
+  bank.seekg(static_cast<std::streamoff>(levelOffset) - 1);
+  if (!bank) return false;
+  const long strings = 5L * count;
+  long ended = 0;
+  long length = 0;  // characters of the string being read
+  unsigned bits = 0;
+  int pending = 0;  // bits in `bits` not yet taken
+  while (ended < strings) {
+    const int byte = bank.get();
+    if (byte == std::char_traits<char>::eof()) return false;
+    bits = (bits << 8) | static_cast<unsigned>(byte);
+    pending += 8;
+    while (pending >= 7 && ended < strings) {
+      pending -= 7;
+      const unsigned char c = groups[(bits >> pending) & 0x7F];
+      if (c != 0) {
+        ++length;
+      } else {
+        if (length == 0) return false;  // an empty question or answer
+        ++ended;
+        length = 0;
+      }
+    }
+    bits &= (1u << pending) - 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool AllLevelsReadable(std::istream& bank, const BankIndex& index, const CharCodeTable& charCode) {
+  const auto groups = GroupTable(charCode);
+  bool readable = true;
+  for (int level = 1; level <= kBankLevels && readable; ++level) {
+    readable = LevelReadable(bank, index.offset[level], index.count[level], groups);
+  }
+  bank.clear();
+  return readable;
 }
 
 BankRecord ReadQuestion(std::istream& bank, std::int32_t levelOffset,

@@ -60,15 +60,19 @@ class OtherBank(unittest.TestCase):
                 right_slot(reveal(x))
                 self.assertTrue(game.running())
 
-    def test_a_bad_bank_given_gets_the_messages_of_memory_sys(self):
+    def test_a_bad_bank_given_gets_the_bank_messages_naming_it(self):
         with tempfile.TemporaryDirectory(prefix="lestvomat-e2e-bank-") as other, \
                 Display() as x, GameFolder() as folder:
             broken = os.path.join(other, "broken.sys")
             with open(broken, "wb") as f:
                 f.write(b"LX" + bytes(45) + b"rest of a bank")
+            cut = os.path.join(other, "cut.sys")
+            with open(cut, "wb") as f:
+                f.write(folder.read("memory.sys")[:400])
+            missing = os.path.join(other, "missing.sys")
             for bank, message in ((broken, "Gonilnik za pomnilnik je poškodovan!."),
-                                  (os.path.join(other, "missing.sys"),
-                                   "Datoteke z vprašanji memory.sys ni mogoče odpreti.")):
+                                  (missing, f"Datoteke z vprašanji {missing} ni mogoče odpreti."),
+                                  (cut, f"Datoteka z vprašanji {cut} je prekratka ali poškodovana.")):
                 with Game(x, folder, args=["--bank", bank]) as game:
                     game.wait_stderr(message)
                     self.assertIn("Napaka!", game.stderr)
