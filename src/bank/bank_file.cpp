@@ -30,6 +30,14 @@ std::array<unsigned char, 128> GroupTable(const CharCodeTable& charCode) {
   return table;
 }
 
+// istream::get() without its sentry, which cost more than the decoding of
+// the byte; at the end the stream fails as get() leaves it.
+int NextByte(std::istream& in) {
+  const int byte = in.rdbuf()->sbumpc();
+  if (byte == std::char_traits<char>::eof()) in.setstate(std::ios::eofbit | std::ios::failbit);
+  return byte;
+}
+
 void ReplaceFirst(std::string& s, char from, char to) {
   const std::size_t at = s.find(from);
   if (at != std::string::npos) s[at] = to;
@@ -59,12 +67,15 @@ BankIndex ParseBankIndex(std::string_view header) {
 
 BankRecord DecodeRecord(std::istream& in, const CharCodeTable& charCode, int index,
                         std::string& bitBuffer) {
-  const auto groups = GroupTable(charCode);
+  // Group value -> Windows-1250 character, converted once here rather than
+  // once per character.
+  auto groups = GroupTable(charCode);
+  for (unsigned char& c : groups) c = Cp852ToCp1250(c);
   BankRecord record;
   long counter = -5L * index;
   // The pending bits are kept as a number while decoding (a text of "0" and
   // "1" cost a string operation per bit) and handed back as BitBuffer text.
-  unsigned bits = 0;
+  std::uint32_t bits = 0;
   int pending = 0;
   bool first = true;
   const auto giveBack = [&] {
@@ -72,28 +83,33 @@ BankRecord DecodeRecord(std::istream& in, const CharCodeTable& charCode, int ind
     for (int i = pending - 1; i >= 0; --i) bitBuffer += ((bits >> i) & 1) ? '1' : '0';
   };
   std::string decoded;  // the characters of this byte not yet placed
-  const auto take = [&](unsigned bit) {
-    bits = (bits << 1) | bit;
-    if (++pending == 7) {
-      decoded += static_cast<char>(groups[bits & 0x7F]);
-      bits = 0;
-      pending = 0;
+  const auto takeGroups = [&] {
+    while (pending >= 7) {
+      pending -= 7;
+      decoded += static_cast<char>(groups[(bits >> pending) & 0x7F]);
     }
+    bits &= (1u << pending) - 1;
   };
   while (true) {
-    const int byte = in.get();
+    const int byte = NextByte(in);
     if (byte == std::char_traits<char>::eof()) break;  // the rest reads as terminators
     decoded.clear();
     if (first) {
       // Bits left by an earlier read come first.
       const std::string carried = std::exchange(bitBuffer, {});
-      for (char bit : carried) take(bit == '1' ? 1u : 0u);
+      for (char bit : carried) {
+        bits = (bits << 1) | (bit == '1' ? 1u : 0u);
+        ++pending;
+        takeGroups();
+      }
       first = false;
     }
-    for (int bit = 7; bit >= 0; --bit) take((static_cast<unsigned>(byte) >> bit) & 1u);
+    bits = (bits << 8) | static_cast<std::uint32_t>(byte);
+    pending += 8;
+    takeGroups();
 
     for (char raw : decoded) {
-      const unsigned char c = Cp852ToCp1250(static_cast<unsigned char>(raw));
+      const auto c = static_cast<unsigned char>(raw);
       if (c == 0) ++counter;
       if (counter >= 5) {
         giveBack();
@@ -128,7 +144,7 @@ bool LevelReadable(std::istream& bank, std::int32_t levelOffset, int count,
   unsigned bits = 0;
   int pending = 0;  // bits in `bits` not yet taken
   while (ended < strings) {
-    const int byte = bank.get();
+    const int byte = NextByte(bank);
     if (byte == std::char_traits<char>::eof()) return false;
     bits = (bits << 8) | static_cast<unsigned>(byte);
     pending += 8;
