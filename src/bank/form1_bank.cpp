@@ -32,13 +32,13 @@ bool Form1::OpenBank() {
   // Opening a pipe named memory.sys would wait for a writer that never
   // comes: only a regular file is opened.
   if (!std::filesystem::is_regular_file(path, ec)) {
-    return fail(cannotOpen, " ni mogoče odpreti.");
+    return fail(cannotOpen, " ni mogoče odpreti."_w);
   }
   bank_.close();
   bank_.clear();
   bank_.open(path, std::ios::in | std::ios::binary);
   if (!bank_.is_open()) {
-    return fail(cannotOpen, " ni mogoče odpreti.");
+    return fail(cannotOpen, " ni mogoče odpreti."_w);
   }
 
   std::string header(kBankHeaderSize, '\0');

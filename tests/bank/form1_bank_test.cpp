@@ -230,7 +230,7 @@ TEST_F(BankFolder, ABankGivenByItsPathIsNamedByIt) {
     std::string message;
   };
   const Case cases[] = {
-      {"missing", std::nullopt, "Datoteke z vprašanji "_w + named + " ni mogoče odpreti."},
+      {"missing", std::nullopt, "Datoteke z vprašanji "_w + named + " ni mogoče odpreti."_w},
       {"cut short", Bank(kRecords).substr(0, 100),
        "Datoteka z vprašanji "_w + named + " je prekratka ali poškodovana."_w},
   };

@@ -230,16 +230,19 @@ class TwoGamesOnOneList(unittest.TestCase):
     def test_both_entries_stay_when_two_games_end_together(self):
         with Display() as x1, Display() as x2, GameFolder() as folder:
             folder.use_bank("bank")
-            with Game(x1, folder) as first, Game(x2, folder) as second:
+            with Game(x1, folder) as first:
                 box1 = self.to_the_name_box(x1)
-                box2 = self.to_the_name_box(x2)
-                self.enter_name(x1, box1, "Prva")
-                self.enter_name(x2, box2, "Druga")
-                rows = read_list(folder.read("highscor.dat"))
-                names = sorted(name.strip() for name, _, level in rows if level == 1)
-                self.assertEqual(names, ["Druga", "Prva"], rows)
-                self.assertEqual(rows[2:], [("(nihče...)".ljust(16), 0, 0)] * 8)
-                self.assertTrue(first.running() and second.running())
+                # The second game starts now, so that its intro is still on
+                # when the test gets to it.
+                with Game(x2, folder) as second:
+                    box2 = self.to_the_name_box(x2)
+                    self.enter_name(x1, box1, "Prva")
+                    self.enter_name(x2, box2, "Druga")
+                    rows = read_list(folder.read("highscor.dat"))
+                    names = sorted(name.strip() for name, _, level in rows if level == 1)
+                    self.assertEqual(names, ["Druga", "Prva"], rows)
+                    self.assertEqual(rows[2:], [("(nihče...)".ljust(16), 0, 0)] * 8)
+                    self.assertTrue(first.running() and second.running())
 
 
 class Keyboard(ScreenChecks, unittest.TestCase):
