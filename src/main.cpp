@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // Without a display SDL would run the game unseen on its offscreen driver.
   const bool video = SDL_Init(SDL_INIT_VIDEO) == 0;
+  sdl::HandleProcessSignals();
   if (const auto missing = sdl::NoDisplayMessage(video ? SDL_GetCurrentVideoDriver() : nullptr,
                                                  SDL_GetError(),
                                                  sdl::DisplayEnvironment::OfThisProcess())) {

@@ -392,6 +392,10 @@ class GameFolder:
                        check=True, capture_output=True, timeout=60)
 
 
+def _hang_up_as_by_default():
+    signal.signal(signal.SIGHUP, signal.SIG_DFL)
+
+
 class Game:
     """The game running in `folder` on `display` with command-line `args`;
     stderr is collected."""
@@ -420,9 +424,12 @@ class Game:
                 env[name] = value
         # A session of its own, so that whatever it starts (SDL's system box
         # runs in a child process) ends with it and lets go of stderr.
+        # A hang-up does to it what it does to a game started from a
+        # terminal, even when the tests run under nohup.
         self.proc = subprocess.Popen([self.exe, *self.args], cwd=self.folder.path, env=env,
                                      stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.PIPE, start_new_session=True)
+                                     stderr=subprocess.PIPE, start_new_session=True,
+                                     preexec_fn=_hang_up_as_by_default)
         self._reader = threading.Thread(target=self._read, daemon=True)
         self._reader.start()
         return self

@@ -196,6 +196,13 @@ class CloseDuringABox(unittest.TestCase):
     def test_close_button_during_the_name_box(self):
         self.close_during("name", lambda x, game, window: x.close_request(window))
 
+    def test_sighup_during_the_name_box(self):
+        """The terminal the game was started from is closed."""
+        self.close_during("name", lambda x, game, window: game.signal(signal.SIGHUP))
+
+    def test_sighup_during_the_walk_away_question(self):
+        self.close_during("walk-away", lambda x, game, window: game.signal(signal.SIGHUP))
+
 
 
 class TwoGamesOnOneList(unittest.TestCase):

@@ -4,6 +4,8 @@
 #include <link.h>
 #include <time.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -131,6 +133,25 @@ void KeepLibrariesLoadedForTheLeakChecker() {
       &names);
   for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 #endif
+}
+
+namespace {
+
+// Async-signal-safe: SDL's own SIGTERM handler only marks the close
+// request, which the event loop picks up.
+void HangUp(int) { std::raise(SIGTERM); }
+
+}  // namespace
+
+void HandleProcessSignals() {
+  struct sigaction old {};
+  if (::sigaction(SIGHUP, nullptr, &old) == 0 && old.sa_handler != SIG_IGN) {
+    struct sigaction hangUp {};
+    hangUp.sa_handler = HangUp;
+    sigemptyset(&hangUp.sa_mask);
+    ::sigaction(SIGHUP, &hangUp, nullptr);
+  }
+  for (const int ignored : {SIGUSR1, SIGUSR2, SIGPIPE}) std::signal(ignored, SIG_IGN);
 }
 
 }  // namespace lestvomat::sdl
