@@ -69,6 +69,11 @@ int main(int argc, char** argv) {
   }
   if (line.options.help || line.options.version) {
     std::fputs((line.options.help ? UsageText() : VersionText()).c_str(), stdout);
+    // A full disk or a closed pipe: the text never arrived.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+      std::perror("lestvomat");
+      return 1;
+    }
     return 0;
   }
   const GameFiles files = LocateGameFiles(line.options, ReadSurroundings());

@@ -33,6 +33,15 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertRegex(done.stdout.decode(), r"^lestvomat \d+\.\d+(\.\d+)*\n$")
 
+    def test_help_that_cannot_be_written_fails(self):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        for option in ("--help", "--version"):
+            with open("/dev/full", "wb") as full:
+                done = subprocess.run([GAME_EXE, option], env=env, stdout=full,
+                                      stderr=subprocess.PIPE, timeout=60)
+            self.assertEqual(done.returncode, 1, option)
+            self.assertIn("lestvomat: ", done.stderr.decode())
+
     def test_a_bad_line_gets_a_clear_message_and_status_2(self):
         for args, named in ((["--fullscreen"], "»--fullscreen«"), (["--bank"], "»--bank«"),
                             (["-w", "memory.sys"], "»memory.sys«")):
