@@ -708,3 +708,21 @@ def next_question(display, number):
     """After a right answer: skips the pause and reveals question `number`."""
     hold_until(display, lambda s: ladder_lit(s, number), what=f"question {number} on the ladder")
     return reveal(display)
+
+
+def to_name_box(display):
+    """From the intro: question 1 answered right, walking away at question 2
+    (level 1, a place in a list with room); returns the name box once it
+    is open."""
+    to_menu(display)
+    start_game(display)
+    slot = right_slot(reveal(display))
+    display.click(*slot_point(slot))
+    wait_look(display, slot, "green")
+    next_question(display, 2)
+    display.click(WALK_AWAY[0] + 32, WALK_AWAY[1] + 32)
+    wait_box(display, buttons=2, what="the walk-away question (Yes/No)")
+    display.key("Return")
+    wait_box(display, buttons=1, field=False, what="the prize box")
+    display.key("Return")
+    return wait_box(display, field=True, what="the name box")[1]

@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gamelib import (MENU_ROWS, SUB_TITLE_TOP, WALK_AWAY, Display, Game, GameFolder,  # noqa: E402
                      ScreenChecks, answer_texts, find_box, keep, ladder_lit, menu_shown,
                      next_question, reveal, right_slot, row_caption, row_point, save_shot,
-                     slot_point, start_game, to_menu, wait_box, wait_look)
+                     slot_point, start_game, to_menu, to_name_box, wait_box, wait_look)
 
 
 def read_list(data):
@@ -211,22 +211,6 @@ class TwoGamesOnOneList(unittest.TestCase):
     placed when its name is in, so the second never writes over the first."""
 
     @staticmethod
-    def to_the_name_box(x):
-        """Question 1 right, walking away at question 2: level 1, a place."""
-        to_menu(x)
-        start_game(x)
-        slot = right_slot(reveal(x))
-        x.click(*slot_point(slot))
-        wait_look(x, slot, "green")
-        next_question(x, 2)
-        x.click(WALK_AWAY[0] + 32, WALK_AWAY[1] + 32)
-        wait_box(x, buttons=2, what="the walk-away question (Yes/No)")
-        x.key("Return")
-        wait_box(x, buttons=1, field=False, what="the prize box")
-        x.key("Return")
-        return wait_box(x, field=True, what="the name box")[1]
-
-    @staticmethod
     def enter_name(x, box, name):
         bx, by, bw, bh = box.rect
         x.type_into(name, (bx + 24, by + bh - 100, bw - 48, 26))
@@ -238,11 +222,11 @@ class TwoGamesOnOneList(unittest.TestCase):
         with Display() as x1, Display() as x2, GameFolder() as folder:
             folder.use_bank("bank")
             with Game(x1, folder) as first:
-                box1 = self.to_the_name_box(x1)
+                box1 = to_name_box(x1)
                 # The second game starts now, so that its intro is still on
                 # when the test gets to it.
                 with Game(x2, folder) as second:
-                    box2 = self.to_the_name_box(x2)
+                    box2 = to_name_box(x2)
                     self.enter_name(x1, box1, "Prva")
                     self.enter_name(x2, box2, "Druga")
                     rows = read_list(folder.read("highscor.dat"))
