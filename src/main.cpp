@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
   // Without a display SDL would run the game unseen on its offscreen driver.
   const bool video = SDL_Init(SDL_INIT_VIDEO) == 0;
   sdl::HandleProcessSignals();
+  if (video) sdl::SurviveALostWindow();
   if (const auto missing = sdl::NoDisplayMessage(video ? SDL_GetCurrentVideoDriver() : nullptr,
                                                  SDL_GetError(),
                                                  sdl::DisplayEnvironment::OfThisProcess())) {
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
     code = 1;
   }
   if (TTF_WasInit()) TTF_Quit();
-  SDL_Quit();
+  // With the window lost, the connection is left for the process's end to close.
+  if (!sdl::WindowLost()) SDL_Quit();
   return code;
 }
