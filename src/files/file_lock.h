@@ -11,7 +11,8 @@ namespace lestvomat {
 
 class FileLock {
  public:
-  // Waits until no other game holds the lock of `file`. A lock file that
+  // Waits until no other game holds the lock of `file` (of the file a
+  // symbolic link points at, beside it). A lock file that
   // cannot be made (a read-only folder) leaves the lock not held: nothing
   // can be written there anyway.
   explicit FileLock(const std::filesystem::path& file);
@@ -21,7 +22,7 @@ class FileLock {
 
   bool held() const { return handle_ >= 0; }
 
-  // The lock file that guards `file`.
+  // The lock file that guards `file`, when it is no link.
   static std::filesystem::path LockFileOf(const std::filesystem::path& file);
 
  private:

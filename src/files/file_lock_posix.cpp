@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 
 #include "files/file_lock.h"
 
@@ -15,7 +16,12 @@ std::filesystem::path FileLock::LockFileOf(const std::filesystem::path& file) {
 }
 
 FileLock::FileLock(const std::filesystem::path& file) {
-  const int fd = ::open(LockFileOf(file).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  // Games reaching one list through different links take one lock: the
+  // one beside the list itself.
+  std::error_code ec;
+  std::filesystem::path real = std::filesystem::weakly_canonical(file, ec);
+  if (ec) real = file;
+  const int fd = ::open(LockFileOf(real).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) return;
   int rc;
   do {

@@ -132,6 +132,15 @@ TEST_F(HighScoreFolder, EnsureLeavesAGood204ByteFileAndReplacesEverythingElse) {
   }
 }
 
+// Whether another game could take the list's lock now, without waiting.
+bool AnotherGameCouldLock(const fs::path& list) {
+  const int fd = ::open(FileLock::LockFileOf(list).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return free;
+}
+
 // The list reached through a symbolic link (kept in a synced folder, say):
 // every write goes to the link's target, and the link stays a link.
 TEST_F(HighScoreFolder, AListThatIsASymbolicLinkIsWrittenThroughIt) {
@@ -143,6 +152,13 @@ TEST_F(HighScoreFolder, AListThatIsASymbolicLinkIsWrittenThroughIt) {
   EXPECT_EQ(EnsureHighScoreFile(file), std::nullopt);
   EXPECT_EQ(ReadHighScores(file), Sample());
 
+  {
+    // Whichever link a game comes through, it takes the lock beside the list.
+    const FileLock lock(file);
+    ASSERT_TRUE(lock.held());
+    EXPECT_FALSE(AnotherGameCouldLock(real));
+    EXPECT_FALSE(fs::exists(FileLock::LockFileOf(file)));
+  }
   ASSERT_EQ(AddHighScore(file, {"Jaz             ", 1, 15}).place, 1);
   EXPECT_TRUE(fs::is_symlink(file));
   EXPECT_TRUE(fs::is_symlink(real.parent_path() / "hop.dat"));
@@ -289,15 +305,6 @@ TEST_F(HighScoreFolder, AReadOnlyFolderKeepsTheOldList) {
     EXPECT_FALSE(fs::exists(file));
   }
   ExpectOnlyTheFile();
-}
-
-// Whether another game could take the list's lock now, without waiting.
-bool AnotherGameCouldLock(const fs::path& list) {
-  const int fd = ::open(FileLock::LockFileOf(list).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-  ::close(fd);
-  return free;
 }
 
 TEST_F(HighScoreFolder, TheListsLockKeepsOtherGamesOutUntilItIsLetGo) {
