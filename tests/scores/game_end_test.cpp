@@ -134,6 +134,58 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseDuring{"NoPrize", "Ups!", true, {}, {}}),
     [](const ::testing::TestParamInfo<CloseDuring>& info) { return std::string(info.param.name); });
 
+// Another game sharing the list ends while this one's name box is open and
+// writes its entry first. The list is read again once the name is in, so
+// both entries stay, and this one goes where it now belongs, or nowhere.
+TEST_F(GameEndTest, AnEntryWrittenByAnotherGameWhileTheNameBoxIsOpenStays) {
+  struct Case {
+    const char* what;
+    int othersAbove;              // entries the other game leaves above level 1
+    int place;                    // this game's place then; 0: none
+    std::vector<std::string> after;  // the boxes after the name box
+  };
+  const Case cases[] = {
+      {"one other entry above", 1, 2, {}},
+      {"nine other entries above", 9, 10, {}},
+      {"the list filled above", 10, 0,
+       {"Ni več mesta|Medtem so vas drugi igralci\rizrinili s seznama najboljših."_w}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    const std::filesystem::path file = folder / "highscor.dat";
+    ASSERT_TRUE(WriteHighScores(file, DefaultHighScores()));
+    ReachQuestion(2);  // walking away takes home level 1
+    HighScoreList theirs = DefaultHighScores();
+    for (int k = 0; k < c.othersAbove; ++k) {
+      theirs[static_cast<std::size_t>(k)] = {"Drugi " + std::to_string(k) + "         ",
+                                             static_cast<std::int16_t>(10 + k), 2};
+    }
+    std::size_t nameBoxAt = 0;
+    std::int16_t seconds = -1;
+    fake.onBox = [&](const support::BoxCall& box) {
+      if (nameBoxAt == 0 && box.title == "Čestitamo!"_w) {
+        nameBoxAt = fake.boxes.size();
+        seconds = PlayingTime(fake.now, form->GameStartTime);
+        ASSERT_TRUE(WriteHighScores(file, theirs));
+      }
+    };
+    fake.typed = {"Jaz"};
+    Click(*form, form->Izhod);
+    RunUntilWaiting();
+    fake.onBox = nullptr;
+    ASSERT_NE(nameBoxAt, 0u) << "the name was never asked";
+    EXPECT_EQ(BoxesSince(nameBoxAt), c.after);
+
+    HighScoreList expected = theirs;
+    if (c.place != 0) {
+      InsertEntry(expected, c.place, {"Jaz             ", seconds, 1});
+    }
+    EXPECT_EQ(List(), expected);
+    EXPECT_EQ(form->CurrentScreen, kScreenHighScores) << "the list shows where the game stands";
+  }
+}
+
 TEST_F(GameEndTest, PlayingTimeRunsFromTheFirstQuestionAcrossMidnight) {
   fake.now = 86400 - 30;
   ASSERT_NO_FATAL_FAILURE(ReachQuestion(2));  // the opening takes 8.8 s, the first question a few more
