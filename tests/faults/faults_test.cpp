@@ -313,8 +313,8 @@ TEST(ListAtTheGameEnd, AListThatCannotBeReadKeepsItsBytes) {
       fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
       EXPECT_EQ(Contents(file), kept);
     }
-    EXPECT_EQ(Names(folder),
-              (std::set<std::string>{"highscor.dat", "highscor.dat.lock", "memory.sys"}));
+    EXPECT_EQ(Names(folder), (std::set<std::string>{"highscor.dat", "highscor.dat.lock",
+                                                    "asked.txt", "memory.sys"}));
   }
 }
 
