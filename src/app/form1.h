@@ -230,7 +230,7 @@ class Form1 {
   bool ClickByKey(Control& c);
   // Puts KeyFocus over the focused control while it stands in place.
   void PlaceFocus();
-  void KeepSettings();
+  void KeepSettings(const Settings& now);
   void ShowDisplayCaption();
 
   Platform& platform_;

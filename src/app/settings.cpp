@@ -26,13 +26,19 @@ void Form1::Opt1Button_Click() {
     Opt1Button.caption = "Vklopljen";
     PlayWav("sounds\\groove.wav", kPlayLoop);
   }
-  KeepSettings();
+  Settings kept = settings_;
+  kept.soundOn = SoundOn != False;
+  KeepSettings(kept);
 }
 
 // Runs also from Alt+Enter while another handler waits in a box: it touches
 // nothing of the game, only the display, this row's caption and the file.
 void Form1::Opt2Button_Click() {
-  if (platform_.SetFullScreen(!platform_.FullScreen())) KeepSettings();
+  if (platform_.SetFullScreen(!platform_.FullScreen())) {
+    Settings kept = settings_;
+    kept.fullScreen = platform_.FullScreen();
+    KeepSettings(kept);
+  }
   ShowDisplayCaption();
 }
 
@@ -40,10 +46,10 @@ void Form1::ShowDisplayCaption() {
   Opt2Button.caption = platform_.FullScreen() ? "Čez ves zaslon"_w : "V oknu"_w;
 }
 
-// Written only when the player changes a setting; a file that cannot be
+// Written only when the player changes a setting, and only that one: a run
+// in --window keeps the full screen chosen before. A file that cannot be
 // written costs the next start this choice, and nothing else.
-void Form1::KeepSettings() {
-  const Settings now{SoundOn != False, platform_.FullScreen()};
+void Form1::KeepSettings(const Settings& now) {
   if (now == settings_) return;
   settings_ = now;
   SaveSettings(SettingsFile(files_), settings_);
