@@ -20,7 +20,9 @@ bool Form1::Form_Load() {
     return false;
   }
   platform_.ShowWindow(0, 0, 800, 600);
-  // The intro's timetable counts from here.
+  // The intro's timetable counts from here; PlayWav stamps it only with
+  // sound on, and a start with sound kept off still wants its intro.
+  PhaseStart = platform_.Clock();
   PlayWav("sounds\\intro.wav", kPlayOnce);
   IntroTimer.enabled = true;
   return true;

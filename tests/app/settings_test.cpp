@@ -145,6 +145,21 @@ TEST_F(KeptSettings, SoundOffAndTheWindowLastUntilChangedBack) {
   EXPECT_EQ(ParseSettings(FormatSettings(kDefaults)), LoadSettings(file));
 }
 
+// With sound kept off nothing stamps the intro's start by playing it: the
+// intro still runs its timetable instead of jumping to the menu.
+TEST_F(KeptSettings, AStartWithSoundOffStillShowsTheIntroOnItsTimetable) {
+  std::ofstream(file) << FormatSettings({false, true});
+  Form1 silent{fake, folder};
+  ASSERT_TRUE(silent.Form_Load());
+  ASSERT_EQ(silent.SoundOn, False);
+  support::RunTimer(fake, silent.IntroTimer, 1.0, [&] { silent.IntroTimer_Timer(); });
+  EXPECT_FALSE(silent.Logo1.visible);
+  support::RunTimer(fake, silent.IntroTimer, 0.4, [&] { silent.IntroTimer_Timer(); });
+  EXPECT_TRUE(silent.Logo1.visible);
+  EXPECT_TRUE(silent.IntroTimer.enabled);
+  EXPECT_FALSE(silent.Menu1.visible);
+}
+
 // --window chooses the window for its run only; the kept choice stays.
 TEST_F(KeptSettings, TheCommandLineWindowWinsForItsRunAndIsNotKept) {
   Start(/*inWindow=*/true);
