@@ -10,7 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gamelib import (MENU_ROWS, SUB_TITLE_TOP, Display, Game, GameFolder, ScreenChecks,  # noqa: E402
                      find_box, keep, ladder_lit, menu_shown, question_shown, reveal,
                      right_slot, row_shown, save_shot, start_game, to_menu, wait_box, wait_look,
-                     wait_until, WaitTimeout)
+                     wait_until, WaitTimeout, WindowView)
 
 ORANGE = (0xFF, 0x7B, 0x00)
 NAME = "Tipkovnica"
@@ -209,6 +209,26 @@ class DisplaySwitch(ScreenChecks, unittest.TestCase):
                 self.assertEqual(game.wait_exit(), 0, game.stderr)
                 self.assertEqual(screen_size(x), "800x600")
 
+
+    def test_a_kept_window_starts_in_a_window_where_full_screen_is_refused(self):
+        with Display(1024, 768) as x, GameFolder() as folder:
+            folder.write("settings.txt", b"# Lestvomat: nastavitve\nversion=1\ndisplay=window\n")
+            with Game(x, folder) as game:
+                wid = x.wait_window("Lestvomat")
+                wait_until(lambda: resizable(x, wid), 30, what="an ordinary window")
+                self.assertEqual(x.geometry(wid)[2:], (800, 600))
+                to_menu(WindowView(x, wid))
+                self.assertNotIn("Sorry! No support!", game.stderr)
+                # F11 asks for full screen, which this display refuses: the
+                # window stays, and so does the kept choice.
+                x.key("F11")
+                game.wait_stderr("ni na voljo")
+                self.assertTrue(resizable(x, wid))
+                self.assertIn(b"display=window", folder.read("settings.txt"))
+                self.assertTrue(game.running())
+                game.signal()
+                self.assertEqual(game.wait_exit(), 0, game.stderr)
+                self.assertEqual(screen_size(x), "1024x768")
 
 if __name__ == "__main__":
     unittest.main()
