@@ -51,10 +51,16 @@ TEST_F(KeyboardMenu, EnterOpensTheFocusedRowAndEscapeLeadsBackToIt) {
   for (auto [row, screen] : {std::pair{&Form1::Menu2, kScreenHighScores},
                              std::pair{&Form1::Menu3, kScreenRules},
                              std::pair{&Form1::Menu4, kScreenSettings}}) {
-    while (!(form->KeyFocus.visible && form->KeyFocus.top == ((*form).*row).top)) form->KeyDown(Key::Down);
+    for (int presses = 0; !(form->KeyFocus.visible && form->KeyFocus.top == ((*form).*row).top);
+         ++presses) {
+      ASSERT_LT(presses, 10) << "the focus never reached row " << screen;
+      form->KeyDown(Key::Down);
+    }
     form->KeyDown(Key::Enter);
     EXPECT_EQ(form->CurrentScreen, screen);
-    if (screen != kScreenSettings) EXPECT_FALSE(form->KeyFocus.visible) << screen;
+    if (screen != kScreenSettings) {
+      EXPECT_FALSE(form->KeyFocus.visible) << screen;
+    }
     Keys({Key::Up, Key::Down, Key::Enter});  // no menu row takes them here
     EXPECT_EQ(form->CurrentScreen, screen);
     form->KeyDown(Key::Escape);
