@@ -20,6 +20,7 @@
 #include "launch/options.h"
 #include "platform/sdl/process.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/shell.h"
 
 namespace {
 
@@ -101,5 +102,6 @@ int main(int argc, char** argv) {
   }
   if (TTF_WasInit()) TTF_Quit();
   SDL_Quit();
+  sdl::GameEnded(code);
   return code;
 }

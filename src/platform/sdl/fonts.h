@@ -1,4 +1,4 @@
-// The fonts the window draws with, found through fontconfig and opened with
+// The fonts the window draws with, found by FindFont and opened with
 // SDL_ttf. Labels want Lucida Console; any machine without it gets DejaVu
 // Sans Mono, which has the same character width and the Central European
 // letters. The button and the boxes use DejaVu Sans.
@@ -27,9 +27,16 @@ struct FontFile {
   bool syntheticBold = false;  // bold wanted but only the regular face exists
 };
 
-// The installed face of `family` (exactly that family, not fontconfig's
-// substitute) that holds every letter of the game's texts; nullopt if none.
+// The letters a Slovenian text needs beyond ASCII.
+inline constexpr char32_t kNeededLetters[] = {U'č', U'š', U'ž', U'Č', U'Š', U'Ž', U'€'};
+
+// The installed face of `family` (exactly that family, not a substitute)
+// that holds every letter of the game's texts; nullopt if none. Through
+// fontconfig on a Linux desktop (fonts_fontconfig.cpp), among the font
+// files shipped with the game elsewhere (fonts_bundled.cpp).
 std::optional<FontFile> FindFont(const std::string& family, bool bold);
+// Lets go of what FindFont kept; called once the faces are open.
+void EndFontLookup();
 
 class Fonts {
  public:
