@@ -37,7 +37,7 @@ SdlPlatform::SdlPlatform(const std::filesystem::path& sounds, bool inWindow) : i
     const Uint32 look = inWindow_ ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS;
     const int place = inWindow_ ? SDL_WINDOWPOS_CENTERED : SDL_WINDOWPOS_UNDEFINED;
     window_ = SDL_CreateWindow("Lestvomat", place, place, kWindowWidth, kWindowHeight,
-                               SDL_WINDOW_HIDDEN | look);
+                               SDL_WINDOW_HIDDEN | look | ExtraWindowFlags());
     if (window_ == nullptr) {
       throw StartupError(std::string("Cannot open the window: ") + SDL_GetError());
     }

@@ -5,6 +5,7 @@ namespace lestvomat::sdl {
 
 void TextEntryOpened() {}
 void TextEntryClosed() {}
+unsigned ExtraWindowFlags() { return 0; }
 void GameEnded(int) {}
 
 }  // namespace lestvomat::sdl

@@ -20,6 +20,8 @@ void TextEntryClosed() {
   EM_ASM({ if (Module.lestvomatTextEntry) Module.lestvomatTextEntry(false); });
 }
 
+unsigned ExtraWindowFlags() { return SDL_WINDOW_ALLOW_HIGHDPI; }
+
 void GameEnded(int code) {
   EM_ASM({ if (Module.lestvomatEnded) Module.lestvomatEnded($0); }, code);
 }
