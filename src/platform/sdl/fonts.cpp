@@ -3,18 +3,13 @@
 #include <cmath>
 
 namespace lestvomat::sdl {
-namespace {
 
-constexpr const char* kPackage = "fonts-dejavu-core";
-
-bool HasGlyphs(TTF_Font* font) {
+bool HasNeededLetters(TTF_Font* font) {
   for (char32_t c : kNeededLetters) {
     if (!TTF_GlyphIsProvided32(font, c)) return false;
   }
   return true;
 }
-
-}  // namespace
 
 Fonts::Fonts() {
   if (!TTF_WasInit() && TTF_Init() != 0) {
@@ -27,7 +22,7 @@ Fonts::Fonts() {
     // Short lines: the system's box does not wrap them.
     throw FontError(std::string("No usable font for the game's texts\n(wanted ") +
                     *families.begin() + " or DejaVu Sans Mono with the letters č š ž €).\n" +
-                    "Install the Debian package " + kPackage + ".");
+                    FontAdvice());
   };
   label_ = pick({"Lucida Console", "DejaVu Sans Mono"}, false);
   labelBold_ = pick({"Lucida Console", "DejaVu Sans Mono"}, true);
@@ -35,16 +30,14 @@ Fonts::Fonts() {
   uiBold_ = pick({"DejaVu Sans", "DejaVu Sans Mono"}, true);
   // Fails here, at start-up, rather than on the first caption.
   for (const FontFile* f : {&label_, &ui_}) {
-    if (!HasGlyphs(Open(*f, 12))) {
-      throw FontError("The font " + f->path + " lacks the letters č š ž €.\nInstall the Debian package " +
-                      kPackage + ".");
+    if (!HasNeededLetters(Open(*f, 12))) {
+      throw FontError("The font " + f->path + " lacks the letters č š ž €.\n" + FontAdvice());
     }
   }
 }
 
 Fonts::~Fonts() {
   for (auto& [key, font] : open_) TTF_CloseFont(font);
-  // The faces are open by path now; the lookup's caches are not needed.
   EndFontLookup();
 }
 
@@ -63,8 +56,8 @@ TTF_Font* Fonts::Open(const FontFile& file, double points) {
   TTF_Font* font =
       TTF_OpenFontIndexDPI(file.path.c_str(), static_cast<int>(quarters), file.index, 24, 24);
   if (font == nullptr) {
-    throw FontError("Cannot open the font " + file.path + ": " + TTF_GetError() +
-                    ".\nInstall the Debian package " + kPackage + ".");
+    throw FontError("Cannot open the font " + file.path + ": " + TTF_GetError() + ".\n" +
+                    FontAdvice());
   }
   if (file.syntheticBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);

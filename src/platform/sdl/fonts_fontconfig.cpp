@@ -1,5 +1,6 @@
-// The fonts of a Linux desktop, found through fontconfig.
+// The font lookup of the Linux build: the system's fonts through fontconfig.
 #include <fontconfig/fontconfig.h>
+
 #include <strings.h>
 
 #include "platform/sdl/fonts.h"
@@ -56,6 +57,9 @@ std::optional<FontFile> FindFont(const std::string& family, bool bold) {
   return found;
 }
 
+std::string FontAdvice() { return "Install the Debian package fonts-dejavu-core."; }
+
+// The faces are open by path now; fontconfig's caches are not needed.
 void EndFontLookup() { FcFini(); }
 
 }  // namespace lestvomat::sdl
