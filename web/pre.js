@@ -8,6 +8,8 @@ var lestvomatKeptFolder = '/home/web_user/.local/share/lestvomat';
 
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
+  // The page turns touches into mouse presses itself (shell.js).
+  ENV['SDL_TOUCH_MOUSE_EVENTS'] = '0';
   FS.mkdirTree(lestvomatKeptFolder);
   FS.mount(IDBFS, {}, lestvomatKeptFolder);
   addRunDependency('lestvomat-kept');

@@ -61,8 +61,40 @@
     keyTyped = false;
     lastValue = now;
   });
-  // A touch while the name box is open brings the keyboard back up.
-  canvas.addEventListener('touchend', () => { if (entryOpen) focusTyping(); });
+  // A finger is the mouse: the first finger on the scene presses, moves
+  // and releases the left button where it is. (SDL's own mapping of touches
+  // is switched off in pre.js: in this SDL it moves no mouse.) A touch while
+  // the name box is open brings the keyboard back up.
+  let finger = null;
+  function asMouse(kind, touch, buttons) {
+    canvas.dispatchEvent(new MouseEvent(kind, {
+      bubbles: true, cancelable: true, clientX: touch.clientX, clientY: touch.clientY,
+      screenX: touch.screenX, screenY: touch.screenY, button: 0, buttons: buttons,
+    }));
+  }
+  canvas.addEventListener('touchstart', (e) => {
+    e.preventDefault();
+    if (finger !== null) return;
+    const touch = e.changedTouches[0];
+    finger = touch.identifier;
+    asMouse('mousemove', touch, 0);
+    asMouse('mousedown', touch, 1);
+  }, {passive: false});
+  canvas.addEventListener('touchmove', (e) => {
+    e.preventDefault();
+    for (const touch of e.changedTouches) if (touch.identifier === finger) asMouse('mousemove', touch, 1);
+  }, {passive: false});
+  const lift = (e) => {
+    e.preventDefault();
+    for (const touch of e.changedTouches) {
+      if (touch.identifier !== finger) continue;
+      finger = null;
+      asMouse('mouseup', touch, 0);
+      if (entryOpen) focusTyping();
+    }
+  };
+  canvas.addEventListener('touchend', lift, {passive: false});
+  canvas.addEventListener('touchcancel', lift, {passive: false});
 
   window.Module = {
     canvas: canvas,

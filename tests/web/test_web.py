@@ -12,7 +12,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from weblib import (Browser, PageDisplay, Site, kept_file, open_game, press_start,  # noqa: E402
                     wait_for_start_button, wait_until)
-from gamelib import (AUDIENCE, HALF, MENU_ROWS, SUB_TITLE_TOP, WALK_AWAY, ScreenChecks,  # noqa: E402
+from gamelib import (BUTTON_EDGE, GOLD, HALF, MENU_ROWS, SUB_TITLE_TOP, WALK_AWAY, ScreenChecks,  # noqa: E402
                      answer_texts, field_look, find_box, icon_point, intro_picture, ladder_lit,
                      menu_shown, next_question, question_shown, reveal, right_slot, row_caption,
                      row_point, save_shot, slot_point, start_game, to_menu, wait_box, wait_look)
@@ -164,27 +164,29 @@ class InTheBrowser(ScreenChecks, unittest.TestCase):
 
             question = next_question(x, 2)
             x.tap(WALK_AWAY[0] + 32, WALK_AWAY[1] + 32)
-            image, box = wait_box(x, buttons=2, what="the walk-away question (Yes/No)")
-            x.tap(*first_button(image, box))
-            image, box = wait_box(x, buttons=1, field=False, what="the prize box")
-            x.tap(*first_button(image, box))
-            image, box = wait_box(x, field=True, what="the name box")
+            _, (_, buttons) = wait_blurred_box(x, 2, what="the walk-away question (Yes/No)")
+            x.tap(*buttons[0])
+            _, (_, buttons) = wait_blurred_box(x, 1, what="the prize box")
+            x.tap(*buttons[0])
+            # The name box: OK and Cancel under a text field.
+            image, ((bx, by, bw, bh), buttons) = wait_blurred_box(x, 2, what="the name box")
             wait_until(lambda: page.evaluate("document.activeElement.id") == "typing", 10,
                        what="the hidden field focused for the on-screen keyboard")
-            # The on-screen keyboard types into the field without keys.
-            bx, by, bw, bh = box.rect
+            # The on-screen keyboard types into the field without keys; an
+            # erasure comes as the field's text one character shorter.
             entry = (bx + 24, by + bh - 100, bw - 48, 26)
             before = image.region(entry)
-            page.insert_text("Čuk")
-            x.wait_screen(lambda s: s.region(entry) != before, 10, "the name in the field")
-            page.insert_text("x")
+            page.insert_text("Čukx")
+            typed = x.wait_screen(lambda s: s.region(entry) != before, 10,
+                                  "the name in the field").region(entry)
             page.call("Input.dispatchKeyEvent", type="rawKeyDown", key="Unidentified",
                       windowsVirtualKeyCode=229)
             page.evaluate("(() => { const t = document.getElementById('typing');"
                           " t.value = t.value.slice(0, -1);"
                           " t.dispatchEvent(new InputEvent('input', {inputType: 'deleteContentBackward'})); })()")
-            image = x.screenshot()
-            x.tap(*first_button(image, find_box(image)))
+            x.wait_screen(lambda s: s.region(entry) != typed, 10, "the last letter erased")
+            page_shot(page, "phone-name", size=None)
+            x.tap(*buttons[0])
             wait_until(lambda: kept_file(page, "highscor.dat") is not None
                        and read_list(kept_file(page, "highscor.dat"))[0][0] == "Čuk".ljust(16),
                        30, what="Čuk first in the list")
@@ -221,27 +223,50 @@ class InTheBrowser(ScreenChecks, unittest.TestCase):
 
 def menu_seen(image):
     """The menu rows in place, by the white rules at their left ends, seen
-    through the scaling of a small screen."""
-    return all(min(image.pixel(20, top + 22)) > 200 and min(image.pixel(150, top + 22)) > 200
-               for top in MENU_ROWS.values())
+    through the scaling of a small screen (a line a pixel high may land on
+    either of two rows)."""
+    def rule(x, top):
+        return max(min(image.pixel(x, top + dy)) for dy in range(20, 25)) > 190
+    return all(rule(20, top) and rule(150, top) for top in MENU_ROWS.values())
 
 
-def first_button(image, box):
-    """The middle of a box's first button, found by its gold frame on the
-    row 35 px above the box's bottom edge."""
-    bx, by, bw, bh = box.rect
-    row = by + bh - 35
-    gold = [x for x in range(bx + 3, bx + bw - 3)
-            if max(abs(a - b) for a, b in zip(image.pixel(x, row), (0xD9, 0xB4, 0x4A))) < 40]
-    if not gold:
-        raise AssertionError("no button in the box")
-    runs, start = [], gold[0]
-    for a, b in zip(gold, gold[1:] + [None]):
-        if b != a + 1:
-            runs.append((start, a))
-            start = b
-    left, right = runs[0][0], runs[1][1] if len(runs) > 1 else runs[0][1]
-    return (left + right) // 2, row
+def like(pixel, colour, tolerance=48):
+    return max(abs(a - b) for a, b in zip(pixel, colour)) <= tolerance
+
+
+def blurred_box(image):
+    """find_box for a scene scaled down from a phone's screen, where the
+    frames' colours are only near their own: the box's rectangle and the
+    middles of its buttons, or None."""
+    mid = image.height // 2
+    xs = [x for x in range(image.width) if like(image.pixel(x, mid), GOLD)]
+    if len(xs) < 2 or xs[-1] - xs[0] < 200:
+        return None
+    left, right = xs[0], xs[-1]
+    ys = [y for y in range(image.height) if like(image.pixel(left + 10, y), GOLD)]
+    if len(ys) < 2:
+        return None
+    top, bottom = ys[0], ys[-1]
+    # The buttons stand 20 px above the bottom edge and are 32 px high;
+    # each shows two frame edges on a row below their captions.
+    row = bottom - 26
+    edges = []
+    for x in range(left + 4, right - 3):
+        edge = any(like(image.pixel(x, row), c) for c in (GOLD, BUTTON_EDGE))
+        if edge and (not edges or edges[-1][1] != x - 1):
+            edges.append([x, x])
+        elif edge:
+            edges[-1][1] = x
+    buttons = [((edges[i][0] + edges[i + 1][1]) // 2, row) for i in range(0, len(edges) - 1, 2)]
+    return (left, top, right - left + 1, bottom - top + 1), buttons
+
+
+def wait_blurred_box(display, buttons, timeout=30, what="a box"):
+    def seen(image):
+        box = blurred_box(image)
+        return box is not None and len(box[1]) == buttons
+    image = display.wait_screen(seen, timeout, what)
+    return image, blurred_box(image)
 
 
 if __name__ == "__main__":
