@@ -24,7 +24,7 @@ NAME = "Žiga Čuš"
 def page_shot(page, name, size=(1280, 720)):
     """The whole page at `size` (1280 x 720 unless asked; None: as it is), for a person to
     look at, if LESTVOMAT_SHOTS names a folder. The page is resized for it
-    and back, and the canvas follows both times."""
+    and back, and the game's canvas follows both times."""
     folder = os.environ.get("LESTVOMAT_SHOTS")
     if not folder:
         return
@@ -39,7 +39,8 @@ def page_shot(page, name, size=(1280, 720)):
                   deviceScaleFactor=ratio, mobile=False)
         wait_until(lambda: page.evaluate(
             "(() => { const c = document.getElementById('canvas');"
-            f" return innerWidth === {width} && c.width === Math.floor(parseFloat(c.style.width) * {ratio}); }})()"),
+            f" return innerWidth === {width} && (!document.getElementById('start').hidden"
+            f" || c.width === Math.floor(parseFloat(c.style.width) * {ratio})); }})()"),
             10, what="the canvas fitted to the page")
         if (width, height) == size:
             time.sleep(0.3)  # a frame drawn at the new size (the screenshot has no other sign of it)
