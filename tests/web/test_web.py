@@ -71,7 +71,7 @@ class InTheBrowser(ScreenChecks, unittest.TestCase):
             print(f"\npage opened to start button {ready - opened:.2f} s; "
                   f"start to intro picture {time.monotonic() - clicked:.2f} s", file=sys.stderr)
             page_shot(page, "intro")
-            save_shot(intro, "web-intro")
+            save_shot(intro, "web-scene-intro")
             # The intro's music reaches the speakers: the click let sound start.
             loud = wait_until(lambda: page.evaluate("window.__lestvomatLoudest()") > 0.05, 30,
                               what="the intro's sound in the audio output")
@@ -122,7 +122,7 @@ class InTheBrowser(ScreenChecks, unittest.TestCase):
                 and s.text_pixels((56, 216, 694, 16)) > 300,
                 30, "the list of the best")
             page_shot(page, "list")
-            save_shot(listed, "web-list")
+            save_shot(listed, "web-scene-list")
             rows = read_list(kept_file(page, "highscor.dat"))
             self.assertEqual(rows[0][0::2], (NAME.ljust(16), 2), rows)
 
