@@ -12,10 +12,10 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from weblib import (Browser, PageDisplay, Site, kept_file, open_game, press_start,  # noqa: E402
                     wait_for_start_button, wait_until)
-from gamelib import (BUTTON_EDGE, GOLD, HALF, MENU_ROWS, SUB_TITLE_TOP, WALK_AWAY, ScreenChecks,  # noqa: E402
+from gamelib import (BUTTON_EDGE, GOLD, HALF, MENU_ROWS, WALK_AWAY, ScreenChecks,  # noqa: E402
                      answer_texts, field_look, find_box, icon_point, intro_picture, ladder_lit,
-                     menu_shown, next_question, question_shown, reveal, right_slot, row_caption,
-                     row_point, save_shot, slot_point, start_game, to_menu, wait_box, wait_look)
+                     next_question, question_shown, reveal, right_slot, row_point, save_shot,
+                     slot_point, start_game, to_menu, wait_box, wait_list_after_game, wait_look)
 from test_game import read_list  # noqa: E402
 
 NAME = "Žiga Čuš"
@@ -116,11 +116,7 @@ class InTheBrowser(ScreenChecks, unittest.TestCase):
             x.type_into(NAME, entry)
             page_shot(page, "name-box")
             x.key("Return")
-            listed = x.wait_screen(
-                lambda s: find_box(s) is None and s.region(row_caption(SUB_TITLE_TOP))
-                == menu.region(row_caption(MENU_ROWS["Seznam najboljših"]))
-                and s.text_pixels((56, 216, 694, 16)) > 300,
-                30, "the list of the best")
+            listed = wait_list_after_game(x, menu)
             page_shot(page, "list")
             save_shot(listed, "web-scene-list")
             rows = read_list(kept_file(page, "highscor.dat"))
