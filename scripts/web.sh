@@ -43,8 +43,9 @@ PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH= \
   "-DLESTVOMAT_SITE_DIR=$out/site" >/dev/null
 cmake --build "$out/wasm" -j"$jobs"
 
-size=$(du -cb "$out"/site/* --exclude='*.gz' | tail -n1 | cut -f1)
-gz=$(du -cb "$out"/site/*.gz | tail -n1 | cut -f1)
+bytes() { find "$out/site" -maxdepth 1 -type f "$@" -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }'; }
+size=$(bytes ! -name '*.gz')
+gz=$(bytes -name '*.gz')
 echo "web.sh: the site is in $out/site ($((size / 1024)) KiB, $((gz / 1024)) KiB gzip'd), built in $((SECONDS - start)) s"
 [[ $mode == build ]] && exit 0
 exec python3 "$root/web/serve.py" "$out/site" --port "${PORT:-8000}"
