@@ -36,10 +36,14 @@ if [[ ! -f $host/CMakeCache.txt ]]; then
 fi
 cmake --build "$host" -j"$jobs" --target lestvomat_sounds lestvomat_memory_sys
 
-# The game for the browser, with the libraries' .pc files from the prefix alone.
-PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH= \
-  emcmake cmake -S "$root" -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release \
-  "-DCMAKE_PREFIX_PATH=$prefix" "-DLESTVOMAT_HOST_GAME_DIR=$host/game" \
+# The game for the browser, with the libraries' CMake packages from the
+# prefix, named one by one: emscripten's own folders hold an SDL2 package
+# too (its download-on-demand port), which must never be the one found.
+packages=()
+for p in SDL2 SDL2_image SDL2_ttf SDL2_mixer; do packages+=("-D${p}_DIR=$prefix/lib/cmake/$p"); done
+emcmake cmake -S "$root" -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release \
+  "-DCMAKE_PREFIX_PATH=$prefix" "-DCMAKE_FIND_ROOT_PATH=$prefix" "${packages[@]}" \
+  "-DLESTVOMAT_HOST_GAME_DIR=$host/game" \
   "-DLESTVOMAT_SITE_DIR=$out/site" >/dev/null
 cmake --build "$out/wasm" -j"$jobs"
 
