@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing:
 #   setup.sh build   what building and playing the game need (packages/build.txt)
-#   setup.sh test    that, and what the tests need on top (packages/test.txt)
+#   setup.sh test    that, and what the tests need on top (packages/test.txt),
+#                    the browser's tests included (packages/web.txt)
+#   setup.sh web     what the browser build needs (packages/web.txt)
 #   setup.sh package that, and what building the .deb needs (packages/package.txt)
 # Needs root or sudo only when it installs.
 set -euo pipefail
@@ -9,9 +11,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 case ${1:-} in
   build) lists=("$here/packages/build.txt") ;;
-  test) lists=("$here/packages/build.txt" "$here/packages/test.txt") ;;
+  test) lists=("$here/packages/build.txt" "$here/packages/test.txt" "$here/packages/web.txt") ;;
+  web) lists=("$here/packages/build.txt" "$here/packages/web.txt") ;;
   package) lists=("$here/packages/build.txt" "$here/packages/package.txt") ;;
-  *) echo "usage: $0 build|test|package" >&2; exit 2 ;;
+  *) echo "usage: $0 build|test|web|package" >&2; exit 2 ;;
 esac
 
 packages=()

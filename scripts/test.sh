@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: once as shipped, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Each test runs once: a
+# AddressSanitizer and UndefinedBehaviorSanitizer; the browser build in
+# headless Chromium. Each test runs once: a
 # test that fails is a finding to fix, never retried, and a test that skips
 # fails the run as well.
 set -euo pipefail
@@ -23,6 +24,10 @@ run_tests() {
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build" -j"$jobs"
 run_tests "$root/build"
+
+# The game in the browser: the site built as scripts/web.sh builds it and
+# played in headless Chromium.
+LESTVOMAT_WEB_HOST_BUILD=$root/build "$root/tests/web/run.sh"
 
 # The file parsers under libFuzzer (clang, ASan + UBSan), 20 s a target:
 # a finding fails the run and leaves its input in build-fuzz/fuzz-run/.

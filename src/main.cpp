@@ -20,6 +20,7 @@
 #include "launch/options.h"
 #include "platform/sdl/process.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/shell.h"
 
 namespace {
 
@@ -109,5 +110,6 @@ int main(int argc, char** argv) {
   if (TTF_WasInit()) TTF_Quit();
   // With the window lost, the connection is left for the process's end to close.
   if (!sdl::WindowLost()) SDL_Quit();
+  sdl::GameEnded(code);
   return code;
 }

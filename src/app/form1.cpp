@@ -1,7 +1,8 @@
 #include "app/form1.h"
 
 #include <array>
-#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "game/ladder.h"
@@ -342,7 +343,11 @@ void Form1::PlaceFocus() {
 void Form1::Randomize() {
   // Two seeds taken within the same clock tick must still differ, or a
   // question's record and its shuffle would be drawn from the same numbers.
-  const auto bits = std::bit_cast<std::uint64_t>(platform_.Clock());
+  // memcpy, not std::bit_cast: the browser build's libc++ lacks it.
+  const double clock = platform_.Clock();
+  std::uint64_t bits = 0;
+  static_assert(sizeof bits == sizeof clock);
+  std::memcpy(&bits, &clock, sizeof bits);
   rng_.seed(bits ^ (0x9E3779B97F4A7C15ull * ++seedCount_));
 }
 

@@ -698,6 +698,17 @@ def right_slot(image):
     return slot
 
 
+def wait_list_after_game(display, menu, timeout=30):
+    """The screenshot once the list of the best shows after a game's entry:
+    no box, the list's caption where `menu` (a screenshot of the menu) has
+    it on its row, and the rows filled."""
+    return display.wait_screen(
+        lambda s: find_box(s) is None and s.region(row_caption(SUB_TITLE_TOP))
+        == menu.region(row_caption(MENU_ROWS["Seznam najboljših"]))
+        and s.text_pixels((56, 216, 694, 16)) > 300,
+        timeout, "the list of the best")
+
+
 def wait_look(display, slot, look, timeout=30):
     """The screenshot once answer field `slot` has `look` (see field_look)."""
     return display.wait_screen(lambda s: field_look(s, slot) == look, timeout,

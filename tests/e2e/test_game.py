@@ -9,11 +9,11 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gamelib import (MENU_ROWS, SUB_TITLE_TOP, WALK_AWAY, Display, Game, GameFolder,  # noqa: E402
+from gamelib import (MENU_ROWS, WALK_AWAY, Display, Game, GameFolder,  # noqa: E402
                      ScreenChecks, answer_texts, find_box, keep, ladder_lit, menu_shown,
                      next_question, reveal, right_slot, row_caption, row_point, save_shot,
-                     slot_point, start_game, to_menu, to_name_box, wait_box, wait_look,
-                     wait_until)
+                     slot_point, start_game, to_menu, to_name_box, wait_box,
+                     wait_list_after_game, wait_look, wait_until)
 
 
 def read_list(data):
@@ -91,11 +91,7 @@ class WholeGame(ScreenChecks, unittest.TestCase):
                 save_shot(typed, "name-typed")
                 x.key("Return")
 
-                listed = x.wait_screen(
-                    lambda s: find_box(s) is None and s.region(row_caption(SUB_TITLE_TOP))
-                    == menu.region(row_caption(MENU_ROWS["Seznam najboljših"]))
-                    and s.text_pixels((56, 216, 694, 16)) > 300,
-                    30, "the list of the best")
+                listed = wait_list_after_game(x, menu)
                 save_shot(listed, "list")
 
                 rows = read_list(folder.read("highscor.dat"))

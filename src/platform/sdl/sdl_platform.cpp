@@ -6,17 +6,15 @@
 #include <ctime>
 #include <future>
 
+#include "platform/sdl/beside.h"
 #include "platform/sdl/error_window.h"
 #include "platform/sdl/keys.h"
 #include "platform/sdl/process.h"
+#include "platform/sdl/shell.h"
 #include "platform/sdl/timers.h"
 
 namespace lestvomat::sdl {
 namespace {
-
-// A second thread where one can be had; else the work runs when its
-// result is first wanted.
-constexpr auto kBesideIfPossible = std::launch::async | std::launch::deferred;
 
 bool ShowsAPicture(const std::vector<Control*>& zOrder) {
   for (const Control* c : zOrder) {
@@ -39,7 +37,7 @@ SdlPlatform::SdlPlatform(const std::filesystem::path& sounds, bool inWindow) : i
     const Uint32 look = inWindow_ ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS;
     const int place = inWindow_ ? SDL_WINDOWPOS_CENTERED : SDL_WINDOWPOS_UNDEFINED;
     window_ = SDL_CreateWindow("Lestvomat", place, place, kWindowWidth, kWindowHeight,
-                               SDL_WINDOW_HIDDEN | look);
+                               SDL_WINDOW_HIDDEN | look | ExtraWindowFlags());
     if (window_ == nullptr) {
       throw StartupError(std::string("Cannot open the window: ") + SDL_GetError());
     }
@@ -293,7 +291,9 @@ std::string SdlPlatform::InputBox(const std::string& title, const std::string& p
   if (!WindowShown()) SDL_ShowWindow(window_);
   ModalBox box = ModalBox::Input(title, prompt);
   SDL_StartTextInput();
+  TextEntryOpened();
   RunModal(box);
+  TextEntryClosed();
   SDL_StopTextInput();
   return box.Entry();
 }

@@ -3,42 +3,15 @@
 #include <utility>
 
 #include <SDL.h>
-#include <SDL_loadso.h>
 #include <SDL_mixer.h>
+
+#include "platform/sdl/sound_mixer.h"
 
 namespace lestvomat::sdl {
 
 std::filesystem::path SoundPath(const std::string& gameName, const std::filesystem::path& folder) {
-  return folder / gameName.substr(gameName.find_last_of('\\') + 1);
+  return folder / ShippedSoundFile(gameName.substr(gameName.find_last_of('\\') + 1));
 }
-
-// The few calls of SDL2_mixer the game makes, from the library loaded at
-// run time.
-struct Sound::Mixer {
-  void* library = nullptr;
-  decltype(&Mix_OpenAudio) OpenAudio = nullptr;
-  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
-  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
-  decltype(&Mix_LoadWAV) LoadWAV = nullptr;
-  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
-  decltype(&Mix_PlayChannel) PlayChannel = nullptr;
-  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
-
-  // The library stays loaded until the process ends, as a linked one would:
-  // what its own dependencies keep must stay attributable to them.
-  template <typename F>
-  bool Find(F& f, const char* name) {
-    f = reinterpret_cast<F>(SDL_LoadFunction(library, name));
-    return f != nullptr;
-  }
-  bool Load() {
-    library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
-    return library != nullptr && Find(OpenAudio, "Mix_OpenAudio") &&
-           Find(CloseAudio, "Mix_CloseAudio") && Find(AllocateChannels, "Mix_AllocateChannels") &&
-           Find(LoadWAV, "Mix_LoadWAV") && Find(FreeChunk, "Mix_FreeChunk") &&
-           Find(PlayChannel, "Mix_PlayChannel") && Find(HaltChannel, "Mix_HaltChannel");
-  }
-};
 
 Sound::Sound(std::filesystem::path folder) : folder_(std::move(folder)) {}
 

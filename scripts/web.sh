@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The game in the browser. Builds, from nothing on Debian 12, the static site
+# build-web/site/ (index.html, lestvomat.js, .wasm, .data, the service
+# worker, the manifest and icons, each with a .gz beside it) and serves it
+# on http://127.0.0.1:8000/:
+#   web.sh          build, then serve (Ctrl-C ends)
+#   web.sh build    build only
+# The SDL libraries come from scripts/deps.sh wasm (Debian's source
+# packages, built once and cached outside the build tree); the bank and the
+# sounds from a native build of the tools in build-web/host/.
+# LESTVOMAT_WEB_BUILD names another build folder than build-web/.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+mode=${1:-serve}
+case $mode in
+  serve | build) ;;
+  *) echo "usage: $0 [build|serve]" >&2; exit 2 ;;
+esac
+out=${LESTVOMAT_WEB_BUILD:-$root/build-web}
+jobs=${JOBS:-$(nproc)}
+start=$SECONDS
+
+"$root/scripts/setup.sh" web
+# Debian's emcc runs its JavaScript tools with the node modules Debian
+# packages (acorn and others) in /usr/share/nodejs, which a node from
+# elsewhere does not look in by itself.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+prefix=$("$root/scripts/deps.sh" wasm)
+
+# The bank compiler and the synthesizer run here, natively; the test
+# command lends its own native build (LESTVOMAT_WEB_HOST_BUILD).
+host=${LESTVOMAT_WEB_HOST_BUILD:-$out/host}
+if [[ ! -f $host/CMakeCache.txt ]]; then
+  cmake -S "$root" -B "$host" -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build "$host" -j"$jobs" --target lestvomat_sounds lestvomat_memory_sys
+
+# The game for the browser, with the libraries' CMake packages from the
+# prefix, named one by one: emscripten's own folders hold an SDL2 package
+# too (its download-on-demand port), which must never be the one found.
+packages=()
+for p in SDL2 SDL2_image SDL2_ttf SDL2_mixer; do packages+=("-D${p}_DIR=$prefix/lib/cmake/$p"); done
+emcmake cmake -S "$root" -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release \
+  "-DCMAKE_PREFIX_PATH=$prefix" "-DCMAKE_FIND_ROOT_PATH=$prefix" "${packages[@]}" \
+  "-DLESTVOMAT_HOST_GAME_DIR=$host/game" \
+  "-DLESTVOMAT_SITE_DIR=$out/site" >/dev/null
+cmake --build "$out/wasm" -j"$jobs"
+
+bytes() { find "$out/site" -maxdepth 1 -type f "$@" -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }'; }
+size=$(bytes ! -name '*.gz')
+gz=$(bytes -name '*.gz')
+echo "web.sh: the site is in $out/site ($((size / 1024)) KiB, $((gz / 1024)) KiB gzip'd), built in $((SECONDS - start)) s"
+[[ $mode == build ]] && exit 0
+exec python3 "$root/web/serve.py" "$out/site" --port "${PORT:-8000}"

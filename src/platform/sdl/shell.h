@@ -1,0 +1,20 @@
+// What the page around the game hears from it. In the browser
+// (shell_web.cpp) the page brings up a phone's on-screen keyboard for a name
+// and shows a farewell or the start-up error once the game ends; on the
+// desktop (shell_desktop.cpp) there is no page and nothing is done.
+#pragma once
+
+namespace lestvomat::sdl {
+
+// The name box opens (called by InputBox before its loop) and closes.
+void TextEntryOpened();
+void TextEntryClosed();
+// SDL window flags the page wants on top of the game's own: in the browser
+// the canvas's pixels at the screen's density, so that a phone shows the
+// scene sharp. Called by the platform when it makes the window.
+unsigned ExtraWindowFlags();
+// The game is over with exit code `code`: 0 after "Izhod", else an error
+// the game wrote to stderr. Called by main last.
+void GameEnded(int code);
+
+}  // namespace lestvomat::sdl

@@ -1,0 +1,32 @@
+// The few calls of SDL2_mixer the game makes, and the one way the shipped
+// sounds differ by build: loaded at run time on the desktop
+// (sound_mixer_loaded.cpp), linked in and compressed in the browser
+// (sound_mixer_web.cpp).
+#pragma once
+
+#include <string>
+
+#include <SDL_mixer.h>
+
+#include "platform/sdl/sound.h"
+
+namespace lestvomat::sdl {
+
+struct Sound::Mixer {
+  void* library = nullptr;
+  decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&Mix_LoadWAV) LoadWAV = nullptr;
+  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+
+  // Fills the calls; false (with SDL's error set) when the library is missing.
+  bool Load();
+};
+
+// The file this build ships for the game's sound `name` ("intro.wav").
+std::string ShippedSoundFile(const std::string& name);
+
+}  // namespace lestvomat::sdl

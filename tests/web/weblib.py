@@ -1,0 +1,244 @@
+"""Helpers for the tests of the game in headless Chromium: the site served
+from a folder of its own, and the game's canvas seen and driven as the
+end-to-end tests' Display is (tests/e2e/gamelib.py), in the 800 x 600
+coordinates of the scene, so that the same screen checks serve both.
+
+The site comes from LESTVOMAT_WEB_SITE (build-web/site), the bank compiler
+for the tests' bank from LESTVOMAT_BANKC."""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
+from gamelib import DATA_DIR, Image, WaitTimeout, keep, wait_until  # noqa: E402,F401
+from cdp import Browser  # noqa: E402,F401
+
+SITE = os.environ.get("LESTVOMAT_WEB_SITE", "")
+BANKC = os.environ.get("LESTVOMAT_BANKC", "")
+SERVE = os.path.join(HERE, "..", "..", "web", "serve.py")
+KEPT = "/home/web_user/.local/share/lestvomat"
+
+
+class Site:
+    """A copy of the built site in a temporary folder, with the tests' bank
+    beside it (test.sys), served on a free port of 127.0.0.1."""
+
+    def __enter__(self):
+        if not os.path.isfile(os.path.join(SITE, "index.html")):
+            raise RuntimeError(f"no site: LESTVOMAT_WEB_SITE={SITE!r}")
+        self.temp = tempfile.mkdtemp(prefix="lestvomat-web-")
+        self.folder = os.path.join(self.temp, "site")
+        shutil.copytree(SITE, self.folder)
+        subprocess.run([BANKC, "build", os.path.join(DATA_DIR, "bank"), "-o",
+                        os.path.join(self.folder, "test.sys")], check=True, capture_output=True, timeout=60)
+        self.start()
+        return self
+
+    def start(self):
+        env = dict(os.environ, LESTVOMAT_SERVE_QUIET="1")
+        self.server = subprocess.Popen([sys.executable, SERVE, self.folder, "--port", "0"],
+                                       stdout=subprocess.PIPE, env=env)
+        line = self.server.stdout.readline().decode()
+        found = re.search(r"(http://\S+/)", line)
+        if not found:
+            self.stop()
+            raise RuntimeError(f"the server did not start: {line!r}")
+        self.url = found.group(1)
+
+    def stop(self):
+        if self.server.poll() is None:
+            self.server.terminate()
+            self.server.wait(20)
+        self.server.stdout.close()
+
+    def __exit__(self, *exc):
+        self.stop()
+        shutil.rmtree(self.temp, ignore_errors=True)
+
+    def write(self, name, data):
+        with open(os.path.join(self.folder, name), "wb") as f:
+            f.write(data)
+
+
+# Keys by the X names the e2e tests use: (key, code, keyCode, text).
+KEYS = {"Return": ("Enter", "Enter", 13, "\r"), "Escape": ("Escape", "Escape", 27, None),
+        "BackSpace": ("Backspace", "Backspace", 8, None)}
+# Where a Slovenian keyboard has its own letters.
+SLOVENIAN_KEYS = {"č": ("Semicolon", 186), "š": ("BracketLeft", 219), "ž": ("Backslash", 220)}
+
+
+def key_of(ch):
+    """(key, code, keyCode, text) of a character typed on a Slovenian keyboard."""
+    low = ch.lower()
+    if low in SLOVENIAN_KEYS:
+        code, number = SLOVENIAN_KEYS[low]
+    elif "a" <= low <= "z":
+        code, number = "Key" + low.upper(), ord(low.upper())
+    elif "0" <= ch <= "9":
+        code, number = "Digit" + ch, ord(ch)
+    elif ch == " ":
+        code, number = "Space", 32
+    else:
+        raise ValueError(f"no key for {ch!r}")
+    return ch, code, number, ch
+
+
+class PageDisplay:
+    """The game's canvas in `page`, with gamelib's Display methods."""
+
+    def __init__(self, page):
+        self.page = page
+
+    def canvas(self):
+        """The canvas's box on the page (CSS pixels) and the device pixel ratio."""
+        return self.page.evaluate(
+            "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
+            " return [r.left, r.top, r.width, r.height, devicePixelRatio]; })()")
+
+    def to_page(self, x, y):
+        left, top, width, height, _ = self.canvas()
+        return left + (x + 0.5) * width / 800, top + (y + 0.5) * height / 600
+
+    def wait_window(self, title="Lestvomat", timeout=60):
+        wait_until(lambda: self.page.evaluate("document.getElementById('start').hidden"),
+                   timeout, what="the start screen gone")
+
+    def screenshot(self):
+        left, top, width, height, ratio = self.canvas()
+        png = self.page.screenshot_png({"x": left, "y": top, "width": width, "height": height,
+                                        "scale": 800 / (width * ratio)})
+        ppm = subprocess.run(["convert", "png:-", "-sample", "800x600!", "-depth", "8", "ppm:-"],
+                             input=png, capture_output=True, check=True).stdout
+        return Image.from_ppm(ppm)
+
+    def wait_screen(self, predicate, timeout=30, what="the screen"):
+        """The first screenshot for which predicate(image) holds; the last
+        one seen is left in /tmp when none does."""
+        last = []
+
+        def seen():
+            image = self.screenshot()
+            last[:] = [image]
+            return image if predicate(image) else None
+        try:
+            return wait_until(seen, timeout, what=what)
+        except WaitTimeout as e:
+            name = "web-" + re.sub(r"[^a-z0-9]+", "-", what.lower()).strip("-")
+            raise WaitTimeout(f"{e}: {keep(last[0], name)}") from None
+
+    def press(self, x, y, button=1):
+        px, py = self.to_page(x, y)
+        self.page.mouse("mouseMoved", px, py)
+        self.page.mouse("mousePressed", px, py, buttons=1)
+
+    def release(self, x, y, button=1):
+        px, py = self.to_page(x, y)
+        self.page.mouse("mouseReleased", px, py)
+
+    def click(self, x, y, button=1):
+        self.press(x, y)
+        self.release(x, y)
+
+    def key(self, *names):
+        for name in names:
+            if name in KEYS:
+                key, code, number, text = KEYS[name]
+            else:
+                key, code, number, text = key_of(name)
+            self.page.key_event("keyDown", key, code, number, text)
+            self.page.key_event("keyUp", key, code, number)
+
+    def type(self, text):
+        for ch in text:
+            self.key(ch)
+
+    def type_into(self, text, box):
+        """Types `text` one key at a time, each once the one before it shows."""
+        for ch in text:
+            before = self.screenshot().region(box)
+            self.key(ch)
+            wait_until(lambda: self.screenshot().region(box) != before, 10, what=f"{ch!r} in the field")
+
+    # ---- Touch, as a phone's finger ----
+
+    def tap(self, x, y):
+        px, py = self.to_page(x, y)
+        self.page.touch("touchStart", [(px, py)])
+        self.page.touch("touchEnd", [])
+
+    def touch_down(self, x, y):
+        self.page.touch("touchStart", [self.to_page(x, y)])
+
+    def touch_up(self):
+        self.page.touch("touchEnd", [])
+
+
+def open_game(browser, site, query="?bank=test.sys", width=800, height=600, scale=1, **kw):
+    """A page with the game, its start button ready. At 800 x 600 the scene
+    fills the page pixel for pixel, as the screen checks want it."""
+    page = browser.new_page(width, height, scale, **kw)
+    page.call("Page.addScriptToEvaluateOnNewDocument", source=AUDIO_TAP)
+    page.navigate(site.url + query)
+    wait_for_start_button(page)
+    return page
+
+
+def wait_for_start_button(page, timeout=60):
+    wait_until(lambda: page.evaluate(
+        "(() => { const b = document.getElementById('start-button'); return !!b && !b.disabled; })()"),
+        timeout, what="the start button ready")
+
+
+def press_start(page, display, touch=False):
+    point = page.evaluate(
+        "(() => { const r = document.getElementById('start-button').getBoundingClientRect();"
+        " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+    if touch:
+        page.touch("touchStart", [point])
+        page.touch("touchEnd", [])
+    else:
+        page.mouse("mouseMoved", *point)
+        page.mouse("mousePressed", *point, buttons=1)
+        page.mouse("mouseReleased", *point)
+    display.wait_window()
+
+
+def kept_file(page, name):
+    """A file of the player's kept folder, as the game sees it; None if missing."""
+    data = page.evaluate(f"(() => {{ try {{ return Array.from(Module.FS.readFile('{KEPT}/{name}')); }}"
+                         " catch (e) { return null; } })()")
+    return None if data is None else bytes(data)
+
+
+# Every node that plays into the speakers also plays into an analyser, whose
+# loudest sample the tests read: a page that plays nothing stays at 0.
+AUDIO_TAP = """
+(() => {
+  const connect = AudioNode.prototype.connect;
+  window.__lestvomatTaps = [];
+  AudioNode.prototype.connect = function (target, ...rest) {
+    const result = connect.call(this, target, ...rest);
+    if (target instanceof AudioDestinationNode) {
+      const tap = this.context.createAnalyser();
+      tap.fftSize = 4096;
+      connect.call(this, tap);
+      window.__lestvomatTaps.push(tap);
+    }
+    return result;
+  };
+  window.__lestvomatLoudest = () => {
+    let loudest = 0;
+    for (const tap of window.__lestvomatTaps) {
+      const samples = new Float32Array(tap.fftSize);
+      tap.getFloatTimeDomainData(samples);
+      for (const s of samples) loudest = Math.max(loudest, Math.abs(s));
+    }
+    return loudest;
+  };
+})();
+"""

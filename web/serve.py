@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Serves the site folder on 127.0.0.1 (by default port 8000), sending the
+precompressed .gz beside a file to a browser that takes gzip, and .wasm as
+application/wasm, which the browser wants for compiling while it loads.
+
+    python3 web/serve.py build-web/site [--port 8000]
+
+Only the files of that folder are served: http.server keeps requests inside
+it. Port 0 picks a free port; the line "Serving ... at URL" names it."""
+
+import argparse
+import functools
+import http.server
+import os
+import sys
+
+
+class SiteHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {
+        **http.server.SimpleHTTPRequestHandler.extensions_map,
+        ".wasm": "application/wasm",
+        ".js": "text/javascript",
+        ".webmanifest": "application/manifest+json",
+        ".data": "application/octet-stream",
+        ".sys": "application/octet-stream",
+    }
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        gz = path + ".gz"
+        takes_gzip = "gzip" in self.headers.get("Accept-Encoding", "")
+        if not (takes_gzip and os.path.isfile(path) and os.path.isfile(gz)):
+            return super().send_head()
+        try:
+            f = open(gz, "rb")
+        except OSError:
+            return super().send_head()
+        size = os.fstat(f.fileno()).st_size
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(size))
+        self.send_header("Vary", "Accept-Encoding")
+        self.end_headers()
+        return f
+
+    def end_headers(self):
+        # The service worker keeps the files; the browser asks again each visit.
+        self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
+
+    def log_message(self, format, *args):
+        if os.environ.get("LESTVOMAT_SERVE_QUIET") != "1":
+            super().log_message(format, *args)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("site")
+    parser.add_argument("--port", type=int, default=8000)
+    parser.add_argument("--bind", default="127.0.0.1")
+    args = parser.parse_args()
+    if not os.path.isfile(os.path.join(args.site, "index.html")):
+        sys.exit(f"serve.py: no index.html in {args.site}")
+    handler = functools.partial(SiteHandler, directory=os.path.abspath(args.site))
+    with http.server.ThreadingHTTPServer((args.bind, args.port), handler) as server:
+        host, port = server.server_address[:2]
+        print(f"Serving Lestvomat at http://{host}:{port}/ (Ctrl-C ends)", flush=True)
+        try:
+            server.serve_forever()
+        except KeyboardInterrupt:
+            pass
+
+
+if __name__ == "__main__":
+    main()
