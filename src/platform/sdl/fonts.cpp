@@ -1,72 +1,14 @@
 #include "platform/sdl/fonts.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <cmath>
-#include <strings.h>
 
 namespace lestvomat::sdl {
-namespace {
 
-// The letters a Slovenian text needs beyond ASCII.
-constexpr char32_t kNeeded[] = {U'č', U'š', U'ž', U'Č', U'Š', U'Ž', U'€'};
-
-constexpr const char* kPackage = "fonts-dejavu-core";
-
-bool HasFamily(FcPattern* match, const std::string& family) {
-  FcChar8* name = nullptr;
-  for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-    if (strcasecmp(reinterpret_cast<const char*>(name), family.c_str()) == 0) return true;
-  }
-  return false;
-}
-
-bool HasLetters(FcPattern* match) {
-  FcCharSet* chars = nullptr;
-  if (FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) != FcResultMatch) return false;
-  for (char32_t c : kNeeded) {
-    if (!FcCharSetHasChar(chars, c)) return false;
-  }
-  return true;
-}
-
-bool HasGlyphs(TTF_Font* font) {
-  for (char32_t c : kNeeded) {
+bool HasNeededLetters(TTF_Font* font) {
+  for (char32_t c : kNeededLetters) {
     if (!TTF_GlyphIsProvided32(font, c)) return false;
   }
   return true;
-}
-
-}  // namespace
-
-std::optional<FontFile> FindFont(const std::string& family, bool bold) {
-  if (!FcInit()) return std::nullopt;
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  if (match == nullptr) return std::nullopt;
-
-  std::optional<FontFile> found;
-  FcChar8* file = nullptr;
-  // fontconfig always answers with something; only the family asked for counts.
-  if (HasFamily(match, family) && HasLetters(match) &&
-      FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-    FontFile f;
-    f.path = reinterpret_cast<const char*>(file);
-    FcPatternGetInteger(match, FC_INDEX, 0, &f.index);
-    int weight = FC_WEIGHT_REGULAR;
-    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-    f.syntheticBold = bold && weight < FC_WEIGHT_DEMIBOLD;
-    found = f;
-  }
-  FcPatternDestroy(match);
-  return found;
 }
 
 Fonts::Fonts() {
@@ -80,7 +22,7 @@ Fonts::Fonts() {
     // Short lines: the system's box does not wrap them.
     throw FontError(std::string("No usable font for the game's texts\n(wanted ") +
                     *families.begin() + " or DejaVu Sans Mono with the letters č š ž €).\n" +
-                    "Install the Debian package " + kPackage + ".");
+                    FontAdvice());
   };
   label_ = pick({"Lucida Console", "DejaVu Sans Mono"}, false);
   labelBold_ = pick({"Lucida Console", "DejaVu Sans Mono"}, true);
@@ -88,17 +30,15 @@ Fonts::Fonts() {
   uiBold_ = pick({"DejaVu Sans", "DejaVu Sans Mono"}, true);
   // Fails here, at start-up, rather than on the first caption.
   for (const FontFile* f : {&label_, &ui_}) {
-    if (!HasGlyphs(Open(*f, 12))) {
-      throw FontError("The font " + f->path + " lacks the letters č š ž €.\nInstall the Debian package " +
-                      kPackage + ".");
+    if (!HasNeededLetters(Open(*f, 12))) {
+      throw FontError("The font " + f->path + " lacks the letters č š ž €.\n" + FontAdvice());
     }
   }
 }
 
 Fonts::~Fonts() {
   for (auto& [key, font] : open_) TTF_CloseFont(font);
-  // The faces are open by path now; fontconfig's caches are not needed.
-  FcFini();
+  EndFontLookup();
 }
 
 TTF_Font* Fonts::Label(const Font& font) {
@@ -116,8 +56,8 @@ TTF_Font* Fonts::Open(const FontFile& file, double points) {
   TTF_Font* font =
       TTF_OpenFontIndexDPI(file.path.c_str(), static_cast<int>(quarters), file.index, 24, 24);
   if (font == nullptr) {
-    throw FontError("Cannot open the font " + file.path + ": " + TTF_GetError() +
-                    ".\nInstall the Debian package " + kPackage + ".");
+    throw FontError("Cannot open the font " + file.path + ": " + TTF_GetError() + ".\n" +
+                    FontAdvice());
   }
   if (file.syntheticBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);

@@ -1,7 +1,9 @@
-// The fonts the window draws with, found through fontconfig and opened with
-// SDL_ttf. Labels want Lucida Console; any machine without it gets DejaVu
-// Sans Mono, which has the same character width and the Central European
-// letters. The button and the boxes use DejaVu Sans.
+// The fonts the window draws with, opened with SDL_ttf. Labels want Lucida
+// Console; any machine without it gets DejaVu Sans Mono, which has the same
+// character width and the Central European letters. The button and the boxes
+// use DejaVu Sans. Where the faces are is asked of one lookup per build:
+// fontconfig on Linux (fonts_fontconfig.cpp), the fonts shipped beside the
+// game on Windows and in the browser (fonts_bundled.cpp).
 #pragma once
 
 #include <map>
@@ -16,7 +18,7 @@
 
 namespace lestvomat::sdl {
 
-// No usable font: the message names the Debian package to install.
+// No usable font: the message says what to install (FontAdvice).
 struct FontError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -27,9 +29,18 @@ struct FontFile {
   bool syntheticBold = false;  // bold wanted but only the regular face exists
 };
 
-// The installed face of `family` (exactly that family, not fontconfig's
-// substitute) that holds every letter of the game's texts; nullopt if none.
+// The installed face of `family` (exactly that family, not a substitute)
+// that holds every letter of the game's texts; nullopt if none.
 std::optional<FontFile> FindFont(const std::string& family, bool bold);
+// What the player does when no face will do, for the error's last line.
+std::string FontAdvice();
+// Lets the lookup free what it keeps, once the faces are open.
+void EndFontLookup();
+
+// The letters a Slovenian text needs beyond ASCII.
+inline constexpr char32_t kNeededLetters[] = {U'č', U'š', U'ž', U'Č', U'Š', U'Ž', U'€'};
+// Whether an open face draws every one of them.
+bool HasNeededLetters(TTF_Font* font);
 
 class Fonts {
  public:
