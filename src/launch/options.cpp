@@ -48,11 +48,8 @@ std::string UsageText() {
          "      --version         izpiše različico igre\n"
          "\n"
          "Brez --window igra teče čez ves zaslon pri ločljivosti 800 × 600.\n"
-         "\n"
-         "Kadar je v trenutni mapi datoteka memory.sys, igra vzame vse svoje\n"
-         "datoteke iz nje (memory.sys, sounds/, highscor.dat). Sicer bere vprašanja\n"
-         "in zvoke iz svoje namestitve, seznam najboljših pa hrani v\n"
-         "$XDG_DATA_HOME/lestvomat/highscor.dat (~/.local/share/lestvomat/).\n";
+         "\n" +
+         WhereFilesAreText();
 }
 
 std::string VersionText() { return "lestvomat " LESTVOMAT_VERSION "\n"; }

@@ -1,7 +1,5 @@
 #include "platform/sdl/process.h"
 
-#include <dlfcn.h>
-#include <link.h>
 #include <time.h>
 
 #include <algorithm>
@@ -116,21 +114,6 @@ void ReportFirstFrame() {
   clock_gettime(CLOCK_MONOTONIC, &ts);
   std::fprintf(stderr, "first-frame %lld.%09ld\n", static_cast<long long>(ts.tv_sec), ts.tv_nsec);
   std::fflush(stderr);
-}
-
-void KeepLibrariesLoadedForTheLeakChecker() {
-#if defined(__SANITIZE_ADDRESS__)
-  std::vector<std::string> names;
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, std::size_t, void* out) {
-        if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
-          static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name);
-        }
-        return 0;
-      },
-      &names);
-  for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-#endif
 }
 
 }  // namespace lestvomat::sdl

@@ -6,6 +6,8 @@
 #include <SDL_loadso.h>
 #include <SDL_mixer.h>
 
+#include "platform/sdl/host.h"
+
 namespace lestvomat::sdl {
 
 std::filesystem::path SoundPath(const std::string& gameName, const std::filesystem::path& folder) {
@@ -32,7 +34,7 @@ struct Sound::Mixer {
     return f != nullptr;
   }
   bool Load() {
-    library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+    library = SDL_LoadObject(MixerLibraryName());
     return library != nullptr && Find(OpenAudio, "Mix_OpenAudio") &&
            Find(CloseAudio, "Mix_CloseAudio") && Find(AllocateChannels, "Mix_AllocateChannels") &&
            Find(LoadWAV, "Mix_LoadWAV") && Find(FreeChunk, "Mix_FreeChunk") &&
