@@ -3,15 +3,18 @@
 #   setup.sh build   what building and playing the game need (packages/build.txt)
 #   setup.sh test    that, and what the tests need on top (packages/test.txt)
 #   setup.sh package that, and what building the .deb needs (packages/package.txt)
+#   setup.sh windows that, and what building for Windows needs (packages/windows.txt)
 # Needs root or sudo only when it installs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 case ${1:-} in
   build) lists=("$here/packages/build.txt") ;;
-  test) lists=("$here/packages/build.txt" "$here/packages/test.txt") ;;
+  # The tests build and run the Windows game too.
+  test) lists=("$here/packages/build.txt" "$here/packages/test.txt" "$here/packages/windows.txt") ;;
   package) lists=("$here/packages/build.txt" "$here/packages/package.txt") ;;
-  *) echo "usage: $0 build|test|package" >&2; exit 2 ;;
+  windows) lists=("$here/packages/build.txt" "$here/packages/windows.txt") ;;
+  *) echo "usage: $0 build|test|package|windows" >&2; exit 2 ;;
 esac
 
 packages=()
