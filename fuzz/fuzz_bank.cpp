@@ -61,7 +61,8 @@ void GamePath(const std::string& bytes) {
   Form1 form{fake, folder};
   const bool opened = form.OpenBank();
   const bool valid = bytes.size() >= kBankHeaderSize && HasBankSignature(bytes);
-  FUZZ_CHECK(opened == valid);
+  // A bank that opens has every level whole.
+  FUZZ_CHECK(!opened || valid);
   FUZZ_CHECK(fake.fatalErrors.size() == (opened ? 0u : 1u));
   if (!opened) return;
   for (int level = 1; level <= kBankLevels; ++level) {
@@ -72,6 +73,9 @@ void GamePath(const std::string& bytes) {
     FUZZ_CHECK(form.CorrectAns != form.SecondAns);
     CheckText({form.QuestionText, {form.AnswerText[1], form.AnswerText[2], form.AnswerText[3],
                                    form.AnswerText[4]}});
+    // ... so no question shown in a game is empty.
+    FUZZ_CHECK(!form.QuestionText.empty());
+    for (int i = 1; i <= 4; ++i) FUZZ_CHECK(!form.AnswerText[i].empty());
   }
 }
 

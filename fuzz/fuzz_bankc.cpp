@@ -15,10 +15,27 @@
 
 using namespace lestvomat;
 
+namespace {
+
+// A bank needs a question on every level; these stand beside the input, so
+// that an input of one level still compiles.
+bankc::SourceFile Fillers() {
+  std::string text;
+  for (int level = 1; level <= kBankLevels; ++level) {
+    const std::string n = std::to_string(level);
+    text += "[" + n + "]\n\nKateri filler stoji na ravni " + n + "?\n* Ta " + n + "\n- Oni " + n +
+            "\n- Tisti " + n + "\n- Noben " + n + "\n\n";
+  }
+  return {"zz-fillers.txt", text};
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const CharCodeTable charCode = BuildCharCode(CharCodeList);
+  static const bankc::SourceFile fillers = Fillers();
   const bankc::SourceFile source{"fuzz.txt", std::string(reinterpret_cast<const char*>(data), size)};
-  const bankc::CompileResult result = bankc::CompileBank({source});
+  const bankc::CompileResult result = bankc::CompileBank({source, fillers});
   if (!result.errors.empty()) {
     FUZZ_CHECK(result.bytes.empty());
     for (const bankc::Diagnostic& d : result.errors) FUZZ_CHECK(!d.message.empty());
@@ -30,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<bankc::SourceQuestion> questions;
   std::vector<bankc::Diagnostic> errors;
   bankc::ParseQuestionFile(source, questions, errors);
+  bankc::ParseQuestionFile(fillers, questions, errors);
   FUZZ_CHECK(errors.empty());
   std::array<std::vector<BankRecord>, 16> levels;
   for (const auto& q : questions) levels[static_cast<std::size_t>(q.level)].push_back(bankc::ToRecord(q));

@@ -46,8 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto path = fuzz::ScratchFolder() / "highscor.dat";
   fuzz::WriteFile(path, bytes);
   FUZZ_CHECK(ReadHighScores(path) == (list ? *list : DefaultHighScores()));
-  EnsureHighScoreFile(path);
+  std::filesystem::path bad = path;
+  bad += ".bad";
+  std::filesystem::remove(bad);
+  const auto aside = EnsureHighScoreFile(path);
   const std::string after = fuzz::ReadFile(path);
   FUZZ_CHECK(after == (list ? bytes : HighScoreBytes(DefaultHighScores())));
+  // A replaced list that held anything is kept beside the new one.
+  FUZZ_CHECK(aside.has_value() == (!list && !bytes.empty()));
+  if (aside) FUZZ_CHECK(*aside == bad && fuzz::ReadFile(bad) == bytes);
   return 0;
 }

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (line.options.help || line.options.version) {
-    sdl::TellPlayer(line.options.help ? UsageText() : VersionText(), false);
+    // A full disk or a closed pipe: the text never arrived.
+    if (!sdl::TellPlayer(line.options.help ? UsageText() : VersionText(), false)) return 1;
     return 0;
   }
   const GameFiles files =
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // Without a display SDL would run the game unseen on its offscreen driver.
   const bool video = SDL_Init(SDL_INIT_VIDEO) == 0;
+  sdl::HandleProcessSignals();
+  if (video) sdl::SurviveALostWindow();
   if (const auto missing = sdl::NoDisplayMessage(video ? SDL_GetCurrentVideoDriver() : nullptr,
                                                  SDL_GetError(),
                                                  sdl::DisplayEnvironment::OfThisProcess())) {
@@ -55,6 +58,7 @@ int main(int argc, char** argv) {
     code = 1;
   }
   if (TTF_WasInit()) TTF_Quit();
-  SDL_Quit();
+  // With the window lost, the connection is left for the process's end to close.
+  if (!sdl::WindowLost()) SDL_Quit();
   return code;
 }

@@ -14,6 +14,7 @@
 
 #include "app/controls.h"
 #include "app/keys.h"
+#include "bank/asked.h"
 #include "launch/game_files.h"
 #include "platform/platform.h"
 
@@ -208,6 +209,9 @@ class Form1 {
   // but belong to the game about to start: a click on one does nothing.
   bool GameStarting() const { return Phase == kPhaseNewGame; }
   void SlideMenuRows(double end);
+  // Reads which records this player was asked from the bank whose
+  // `header` was just read (start-up).
+  void RecallAskedQuestions(const std::string& header);
   // Makes sure highscor.dat exists with the right length (start-up).
   void PrepareHighScoreFile();
   void PaintLadder();
@@ -222,6 +226,8 @@ class Form1 {
   Control* pressed_ = nullptr;
   bool pressedWindow_ = false;
   std::ifstream bank_;
+  AskedQuestions asked_;            // the records this player has been asked
+  std::filesystem::path askedFile_;  // empty: nowhere to keep them
   std::mt19937_64 rng_;
   std::uint64_t seedCount_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "bank/bank_file.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "bank/cvi_mki.h"
 
@@ -27,6 +28,14 @@ std::array<unsigned char, 128> GroupTable(const CharCodeTable& charCode) {
     }
   }
   return table;
+}
+
+// istream::get() without its sentry, which cost more than the decoding of
+// the byte; at the end the stream fails as get() leaves it.
+int NextByte(std::istream& in) {
+  const int byte = in.rdbuf()->sbumpc();
+  if (byte == std::char_traits<char>::eof()) in.setstate(std::ios::eofbit | std::ios::failbit);
+  return byte;
 }
 
 void ReplaceFirst(std::string& s, char from, char to) {
@@ -58,39 +67,113 @@ BankIndex ParseBankIndex(std::string_view header) {
 
 BankRecord DecodeRecord(std::istream& in, const CharCodeTable& charCode, int index,
                         std::string& bitBuffer) {
-  const auto groups = GroupTable(charCode);
+  // Group value -> Windows-1250 character, converted once here rather than
+  // once per character.
+  auto groups = GroupTable(charCode);
+  for (unsigned char& c : groups) c = Cp852ToCp1250(c);
   BankRecord record;
   long counter = -5L * index;
-  std::string pending;  // decoded characters not yet placed
-  while (true) {
-    const int byte = in.get();
-    if (byte == std::char_traits<char>::eof()) break;  // the rest reads as terminators
-    for (int bit = 7; bit >= 0; --bit) bitBuffer += ((byte >> bit) & 1) ? '1' : '0';
-
-    while (bitBuffer.size() >= 7) {
-      int value = 0;
-      for (std::size_t i = 0; i < 7; ++i) value = value * 2 + (bitBuffer[i] == '1');
-      bitBuffer.erase(0, 7);
-      pending += static_cast<char>(groups[static_cast<std::size_t>(value)]);
+  // The pending bits are kept as a number while decoding (a text of "0" and
+  // "1" cost a string operation per bit) and handed back as BitBuffer text.
+  std::uint32_t bits = 0;
+  int pending = 0;
+  bool first = true;
+  const auto giveBack = [&] {
+    bitBuffer.clear();
+    for (int i = pending - 1; i >= 0; --i) bitBuffer += ((bits >> i) & 1) ? '1' : '0';
+  };
+  std::string decoded;  // the characters of this byte not yet placed
+  const auto takeGroups = [&] {
+    while (pending >= 7) {
+      pending -= 7;
+      decoded += static_cast<char>(groups[(bits >> pending) & 0x7F]);
     }
+    bits &= (1u << pending) - 1;
+  };
+  while (true) {
+    const int byte = NextByte(in);
+    if (byte == std::char_traits<char>::eof()) break;  // the rest reads as terminators
+    decoded.clear();
+    if (first) {
+      // Bits left by an earlier read come first.
+      const std::string carried = std::exchange(bitBuffer, {});
+      for (char bit : carried) {
+        bits = (bits << 1) | (bit == '1' ? 1u : 0u);
+        ++pending;
+        takeGroups();
+      }
+      first = false;
+    }
+    bits = (bits << 8) | static_cast<std::uint32_t>(byte);
+    pending += 8;
+    takeGroups();
 
-    for (char raw : pending) {
-      const unsigned char c = Cp852ToCp1250(static_cast<unsigned char>(raw));
+    for (char raw : decoded) {
+      const auto c = static_cast<unsigned char>(raw);
       if (c == 0) ++counter;
-      if (counter >= 5) return record;  // leftovers are discarded
+      if (counter >= 5) {
+        giveBack();
+        return record;  // leftovers are discarded
+      }
       if (c == 0 || counter < 0) continue;
       std::string& target = counter == 0 ? record.question
                                          : record.answers[static_cast<std::size_t>(counter - 1)];
       target += static_cast<char>(c);
     }
-    pending.clear();
   }
+  if (!first) giveBack();
   return record;
 }
 
 void ApplyMarkers(BankRecord& record) {
   for (std::string& answer : record.answers) ReplaceFirst(answer, '_', ',');
   ReplaceFirst(record.question, '|', '\r');
+}
+
+namespace {
+
+bool LevelReadable(std::istream& bank, std::int32_t levelOffset, int count,
+                   const std::array<unsigned char, 128>& groups) {
+  if (count < 1) return false;
+  bank.clear();
+  bank.seekg(static_cast<std::streamoff>(levelOffset) - 1);
+  if (!bank) return false;
+  const long strings = 5L * count;
+  long ended = 0;
+  long length = 0;  // characters of the string being read
+  unsigned bits = 0;
+  int pending = 0;  // bits in `bits` not yet taken
+  while (ended < strings) {
+    const int byte = NextByte(bank);
+    if (byte == std::char_traits<char>::eof()) return false;
+    bits = (bits << 8) | static_cast<unsigned>(byte);
+    pending += 8;
+    while (pending >= 7 && ended < strings) {
+      pending -= 7;
+      const unsigned char c = groups[(bits >> pending) & 0x7F];
+      if (c != 0) {
+        ++length;
+      } else {
+        if (length == 0) return false;  // an empty question or answer
+        ++ended;
+        length = 0;
+      }
+    }
+    bits &= (1u << pending) - 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool AllLevelsReadable(std::istream& bank, const BankIndex& index, const CharCodeTable& charCode) {
+  const auto groups = GroupTable(charCode);
+  bool readable = true;
+  for (int level = 1; level <= kBankLevels && readable; ++level) {
+    readable = LevelReadable(bank, index.offset[level], index.count[level], groups);
+  }
+  bank.clear();
+  return readable;
 }
 
 BankRecord ReadQuestion(std::istream& bank, std::int32_t levelOffset,

@@ -64,6 +64,13 @@ void ApplyMarkers(BankRecord& record);
 BankRecord ReadQuestion(std::istream& bank, std::int32_t levelOffset,
                         const CharCodeTable& charCode, int index, std::string& bitBuffer);
 
+// Whether every level of `index` can be played: it holds at least one
+// record, and all LevelCount records lie in `bank` before its end, each
+// with a question and four answers that are not empty. A bank cut short, a
+// start position past the end or a run of zero bytes fails. Reads each
+// level once from its start.
+bool AllLevelsReadable(std::istream& bank, const BankIndex& index, const CharCodeTable& charCode);
+
 // ---- Writing (the bank compiler and test fixtures). ----
 
 // Appends the bits of the record's five strings, each with its terminator.

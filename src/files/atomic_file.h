@@ -17,9 +17,20 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std:
 
 // Replaces the file with `bytes`. A new file is written beside the old one,
 // synced and renamed over it only when complete, so a failure or a crash
-// leaves the old file intact. False on any failure and for a path that
-// names no file.
+// leaves the old file intact. A symbolic link stays: the file it points at
+// is the one replaced. False on any failure and for a path that names no
+// file.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Moves the file (a link's target, not the link) to its name + `suffix`,
+// over an older one of that name. The new name, or nothing on failure.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path,
+                                              std::string_view suffix);
+
+// A crash between writing and renaming leaves ReplaceFile's temporary file
+// (".highscor.dat.XXXXXX") behind. Removes those of `path` older than ten
+// minutes: a younger one may be another game's write in progress.
+void RemoveLeftoverTemporaries(const std::filesystem::path& path);
 
 // `folder` and any missing folder above it, private to the player (0700) as
 // the XDG rules ask. A failure shows when a file in it is written.

@@ -6,6 +6,7 @@
 #undef ReplaceFile
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <system_error>
 
@@ -23,6 +24,18 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
     done += written;
   }
   return true;
+}
+
+// ReplaceFile's temporary names: ".<file>.<process>.<attempt>".
+bool IsTemporaryOf(const std::wstring& name, const std::wstring& file) {
+  const std::wstring prefix = L"." + file + L".";
+  if (name.size() <= prefix.size() || name.rfind(prefix, 0) != 0) return false;
+  const std::wstring rest = name.substr(prefix.size());
+  const auto dot = rest.find(L'.');
+  const auto digits = [](const std::wstring& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+  };
+  return dot != std::wstring::npos && digits(rest.substr(0, dot)) && digits(rest.substr(dot + 1));
 }
 
 }  // namespace
@@ -47,6 +60,34 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
   if (!ok) DeleteFileW(temp.c_str());
   return ok;
+}
+
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path,
+                                              std::string_view suffix) {
+  if (!path.has_filename()) return std::nullopt;
+  std::filesystem::path aside = path;
+  aside += std::string(suffix);
+  if (!MoveFileExW(path.wstring().c_str(), aside.wstring().c_str(),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return std::nullopt;
+  }
+  return aside;
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& path) {
+  namespace fs = std::filesystem;
+  if (!path.has_filename()) return;
+  const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  const std::wstring file = path.filename().wstring();
+  const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(10);
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code entryEc;
+    if (!IsTemporaryOf(it->path().filename().wstring(), file)) continue;
+    if (!it->is_regular_file(entryEc)) continue;
+    const auto written = it->last_write_time(entryEc);
+    if (!entryEc && written < cutoff) fs::remove(it->path(), entryEc);
+  }
 }
 
 // %APPDATA% is the player's own already.

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "app/form1.h"
 #include "scores/highscore_file.h"
 #include "scores/ranking.h"
@@ -5,7 +7,16 @@
 
 namespace lestvomat {
 
-void Form1::PrepareHighScoreFile() { EnsureHighScoreFile(files_.highScores); }
+void Form1::PrepareHighScoreFile() {
+  // No box yet: the window is not there. Whoever looks for the lost rows
+  // finds the word on stderr.
+  if (const auto aside = EnsureHighScoreFile(files_.highScores)) {
+    std::fprintf(stderr,
+                 "lestvomat: seznam najboljših %s je bil poškodovan; shranjen je kot %s, "
+                 "igra pa začenja s praznim seznamom.\n",
+                 files_.highScores.string().c_str(), aside->string().c_str());
+  }
+}
 
 void Form1::GameEndsHere() {
   const std::int16_t seconds = PlayingTime(platform_.Clock(), GameStartTime);
@@ -23,13 +34,10 @@ void Form1::GameEndsHere() {
   Back1.visible = true;
   Back2.visible = false;
 
-  const auto& file = files_.highScores;
-  // A list that cannot be read is never written over: the entry would take
-  // the place of every old row.
-  const std::optional<HighScoreList> stored = ReadStoredHighScores(file);
-  HighScoreList list = stored.value_or(DefaultHighScores());
-  const int place = FindPlace(list, QuestionNo, seconds);
-  if (place == 0) {
+  // Whether to ask for a name at all. The list is read again once the name
+  // is in: another game sharing it may have written meanwhile.
+  const HighScoreList list = ReadStoredHighScores(files_.highScores).value_or(DefaultHighScores());
+  if (FindPlace(list, QuestionNo, seconds) == 0) {
     ShowMainMenu();
     return;
   }
@@ -54,17 +62,30 @@ void Form1::GameEndsHere() {
     }
   }
   name.resize(kHighScoreNameLength, ' ');
-  InsertEntry(list, place, {name, seconds, QuestionNo});
 
-  if (!stored || !WriteHighScores(file, list)) {
-    // The old list stays as it was; the player hears why the entry is missing.
-    platform_.MessageBox("Napaka!", "Seznama najboljših ni bilo mogoče shraniti."_w,
-                         BoxButtons::Ok, BoxIcon::Stop);
-    ShowMainMenu();
-    return;
+  // A list that cannot be read is never written over: the entry would take
+  // the place of every old row.
+  switch (AddHighScore(files_.highScores, {name, seconds, QuestionNo}).outcome) {
+    case EntryOutcome::Written:
+      ShowMainMenu();
+      Menu2_Click();
+      return;
+    case EntryOutcome::NoPlace:
+      // Games ended meanwhile by others took every place above this one;
+      // the list shows them.
+      platform_.MessageBox("Ni več mesta"_w,
+                           "Medtem so vas drugi igralci\rizrinili s seznama najboljših."_w,
+                           BoxButtons::Ok, BoxIcon::None);
+      ShowMainMenu();
+      Menu2_Click();
+      return;
+    case EntryOutcome::Failed:
+      // The old list stays as it was; the player hears why the entry is missing.
+      platform_.MessageBox("Napaka!", "Seznama najboljših ni bilo mogoče shraniti."_w,
+                           BoxButtons::Ok, BoxIcon::Stop);
+      ShowMainMenu();
+      return;
   }
-  ShowMainMenu();
-  Menu2_Click();
 }
 
 }  // namespace lestvomat

@@ -1,9 +1,13 @@
 #include "scores/highscore_file.h"
 
+#include <climits>
+
 #include <system_error>
 
 #include "bank/cvi_mki.h"
 #include "files/atomic_file.h"
+#include "files/file_lock.h"
+#include "scores/ranking.h"
 #include "text/cp1250.h"
 
 namespace lestvomat {
@@ -53,17 +57,26 @@ std::optional<HighScoreList> ParseHighScores(std::string_view bytes) {
   return list;
 }
 
-void EnsureHighScoreFile(const std::filesystem::path& path) {
-  if (!path.has_filename()) return;
+std::optional<std::filesystem::path> EnsureHighScoreFile(const std::filesystem::path& path) {
+  if (!path.has_filename()) return std::nullopt;
+  // A name the system cannot take whole: nothing to make folders for.
+  if (path.native().size() >= PATH_MAX) return std::nullopt;
   MakePrivateFolders(path.parent_path());
+  RemoveLeftoverTemporaries(path);
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return;
+  if (std::filesystem::is_directory(path, ec)) return std::nullopt;
+  std::optional<std::filesystem::path> aside;
   if (std::filesystem::exists(path, ec)) {
     const auto bytes = ReadSmallFile(path, kHighScoreFileSize);
-    if (!bytes) return;  // there but unreadable: not ours to replace
-    if (ParseHighScores(*bytes)) return;
+    if (!bytes) return std::nullopt;  // there but unreadable: not ours to replace
+    if (ParseHighScores(*bytes)) return std::nullopt;
+    if (!bytes->empty()) {
+      aside = SetAside(path, ".bad");
+      if (!aside) return std::nullopt;  // never replaced without a copy
+    }
   }
   WriteHighScores(path, DefaultHighScores());  // a failure leaves things as they are
+  return aside;
 }
 
 HighScoreList ReadHighScores(const std::filesystem::path& path) {
@@ -81,6 +94,18 @@ std::optional<HighScoreList> ReadStoredHighScores(const std::filesystem::path& p
 
 bool WriteHighScores(const std::filesystem::path& path, const HighScoreList& list) {
   return ReplaceFile(path, HighScoreBytes(list));
+}
+
+EntryResult AddHighScore(const std::filesystem::path& path, const HighScoreEntry& entry) {
+  if (!path.has_filename()) return {};
+  const FileLock lock(path);
+  std::optional<HighScoreList> list = ReadStoredHighScores(path);
+  if (!list) return {};
+  const int place = FindPlace(*list, entry.Level, entry.Seconds);
+  if (place == 0) return {EntryOutcome::NoPlace, 0};
+  InsertEntry(*list, place, entry);
+  if (!WriteHighScores(path, *list)) return {};
+  return {EntryOutcome::Written, place};
 }
 
 }  // namespace lestvomat

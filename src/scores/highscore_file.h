@@ -43,11 +43,14 @@ std::string HighScoreBytes(const HighScoreList& list);
 // name byte + NameShift exceeds 255. The magic is not compared.
 std::optional<HighScoreList> ParseHighScores(std::string_view bytes);
 
-// At start-up: makes the file's folder if it is missing (0700), leaves a
-// readable 204-byte file alone and replaces anything else (missing, another
-// length, damaged names) by the default list. Never fails: a directory in
-// the way or a read-only folder leaves things as they are.
-void EnsureHighScoreFile(const std::filesystem::path& path);
+// At start-up: makes the file's folder if it is missing (0700), removes the
+// temporary files a crash left beside it, leaves a readable 204-byte file
+// alone and replaces anything else (missing, another length, damaged names)
+// by the default list. A replaced file that held anything is first set
+// aside as "highscor.dat.bad" (over an older one), for its rows may still
+// be worth something; its new name is returned then. Never fails: a
+// directory in the way or a read-only folder leaves things as they are.
+std::optional<std::filesystem::path> EnsureHighScoreFile(const std::filesystem::path& path);
 
 // The ten rows; a file that is missing, unreadable or damaged reads as the
 // default list.
@@ -63,5 +66,22 @@ std::optional<HighScoreList> ReadStoredHighScores(const std::filesystem::path& p
 // intact. False on any failure (the caller tells the player), and for an
 // empty path: a list with nowhere to be kept.
 bool WriteHighScores(const std::filesystem::path& path, const HighScoreList& list);
+
+// What became of a new entry.
+enum class EntryOutcome {
+  Written,  // in the list at `place`
+  NoPlace,  // other games took every place above it meanwhile; the list is unchanged
+  Failed,   // the list could not be read or written; it is unchanged
+};
+struct EntryResult {
+  EntryOutcome outcome = EntryOutcome::Failed;
+  int place = 0;  // 1..10 when written
+};
+
+// Adds one finished game to the list as it is stored now, under the list's
+// lock: another game sharing the file may have written since this one read
+// it, so the list is read again, the entry placed where it now belongs and
+// the list written, with no other game in between.
+EntryResult AddHighScore(const std::filesystem::path& path, const HighScoreEntry& entry);
 
 }  // namespace lestvomat

@@ -48,12 +48,12 @@ BankRecord Rec(std::string q, std::string a, std::string b, std::string c, std::
 }
 
 TEST(RecordBits, MostSignificantBitFirstAcrossBytes) {
-  // "A" is code number 28 = 0011100, then five terminators 0000001.
+  // "A" is code number 27 = 0011011, then five terminators 0000001.
   const BankRecord record{"A", {"", "", "", ""}};
-  const std::string golden = "\x38\x04\x08\x10\x20\x40";
+  const std::string golden = "\x36\x04\x08\x10\x20\x40";
   std::string bits;
   ASSERT_TRUE(EncodeRecord(record, Table(), bits));
-  EXPECT_EQ(bits, "0011100" + T + T + T + T + T);
+  EXPECT_EQ(bits, "0011011" + T + T + T + T + T);
   EXPECT_EQ(PackBits(bits), golden);
   EXPECT_EQ(Decode(golden, 0), record);
 }
@@ -64,7 +64,7 @@ TEST(RecordBits, DecodesAtEveryBitPhaseAndSkipsEarlierRecords) {
   const BankRecord second = Rec("Kdo je napisal Krst pri Savici?", "France Prešeren",
                                 "Simon Gregorčič", "Oton Župančič", "Ivan Cankar");
   const BankRecord third = Rec("Koliko stopinj? 5 °C, 10 € (ali Ž/š/č)", "ü é ä ć", "ö á ó đ",
-                               "Č Š Ž !\"%&'()+,-./", ":;?_| «»");
+                               "Č Š Ž !\"%&'()+,-./", ":–?_| «»");
   for (int length = 0; length < 16; ++length) {
     SCOPED_TRACE(length);
     const BankRecord first{std::string(static_cast<std::size_t>(length), 'x'), {"a", "b", "c", "d"}};
@@ -83,14 +83,32 @@ TEST(RecordBits, AnUnknownCodeEndsTheStringAndShiftsTheRest) {
   EXPECT_EQ(Decode(Pack(bits), 0), (BankRecord{"A", {"B", "C", "D", "E"}}));
 }
 
-TEST(RecordBits, TheFifthTerminatorEndsTheReadAtItsByte) {
-  const BankRecord first = Rec("Prvo?", "a", "bb", "ccc", "d");
-  const std::string bytes = EncodeAll({first, Rec("Drugo?", "e", "f", "g", "h")});
-  const std::size_t firstBits = 7 * (5 + 5 + 1 + 2 + 3 + 1);
-  std::istringstream in(bytes);
-  std::string bitBuffer;
-  EXPECT_EQ(DecodeRecord(in, Table(), 0, bitBuffer), first);
-  EXPECT_EQ(static_cast<std::size_t>(in.tellg()), (firstBits + 7) / 8);
+TEST(RecordBits, TheFifthTerminatorEndsTheReadAtItsByteAtEveryBitPhase) {
+  // Questions of 0..7 letters end the record at each of the eight bit
+  // phases; at 7 letters its last code ends exactly on a byte (16 codes,
+  // 112 bits), and the read must stop there instead of taking one more byte.
+  const BankRecord next = Rec("Drugo?", "e", "f", "g", "h");
+  for (int length = 0; length < 8; ++length) {
+    SCOPED_TRACE(length);
+    const BankRecord first{std::string(static_cast<std::size_t>(length), 'x'), {"a", "bb", "ccc", "d"}};
+    const std::size_t firstBits = 7 * static_cast<std::size_t>(length + 1 + 2 + 3 + 1 + 5);
+    const std::string bytes = EncodeAll({first, next});
+    std::istringstream in(bytes);
+    std::string bitBuffer;
+    EXPECT_EQ(DecodeRecord(in, Table(), 0, bitBuffer), first);
+    EXPECT_EQ(static_cast<std::size_t>(in.tellg()), (firstBits + 7) / 8);
+  }
+}
+
+TEST(RecordBits, AStreamCutAtAnyByteKeepsEveryWholeCharacterBeforeTheCut) {
+  const std::string question = "Kateri slovenski pesnik?";
+  const std::string bytes = EncodeAll({Rec(question, "a", "b", "c", "d")});
+  for (std::size_t cut = 0; cut * 8 < 7 * question.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    std::istringstream in(bytes.substr(0, cut));
+    std::string bits;
+    EXPECT_EQ(DecodeRecord(in, Table(), 0, bits).question, question.substr(0, cut * 8 / 7));
+  }
 }
 
 TEST(RecordBits, AShortStreamEndsTheRecordInsteadOfLooping) {

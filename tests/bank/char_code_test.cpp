@@ -27,13 +27,13 @@ std::string Bytes(std::initializer_list<int> bytes) {
 std::vector<int> ExpectedAlphabet() {
   std::vector<int> codes = {0, ' ', '!', '"', '%', '&', '\'', '(', ')', '+', ',', '-', '.', '/'};
   for (int c = '0'; c <= '9'; ++c) codes.push_back(c);
-  for (int c : {':', ';', '?'}) codes.push_back(c);
+  for (int c : {':', '?'}) codes.push_back(c);
   for (int c = 'A'; c <= 'Z'; ++c) codes.push_back(c);
   codes.push_back('_');
   for (int c = 'a'; c <= 'z'; ++c) codes.push_back(c);
   codes.push_back('|');
-  for (int c : {128, 129, 130, 132, 134, 148, 159, 160, 162, 166, 167, 171, 172, 187, 208, 230, 231,
-                248}) {
+  for (int c : {128, 129, 130, 132, 134, 148, 150, 159, 160, 162, 166, 167, 171, 172, 187, 208, 230,
+                231, 248}) {
     codes.push_back(c);
   }
   return codes;
@@ -57,10 +57,10 @@ TEST(CharCodeList, GivesTheAlphabetItsCodesOneToNinetyNine) {
 }
 
 TEST(CharCodeList, EveryLetterOfTheAlphabetShowsAsTheIntendedWindows1250Character) {
-  // Windows-1250 bytes of: € ü é ä ć ö č á ó Ž ž « Č » đ Š š °
-  const int shown[] = {0x80, 0xFC, 0xE9, 0xE4, 0xE6, 0xF6, 0xE8, 0xE1, 0xF3,
+  // Windows-1250 bytes of: € ü é ä ć ö – č á ó Ž ž « Č » đ Š š °
+  const int shown[] = {0x80, 0xFC, 0xE9, 0xE4, 0xE6, 0xF6, 0x96, 0xE8, 0xE1, 0xF3,
                        0x8E, 0x9E, 0xAB, 0xC8, 0xBB, 0xF0, 0x8A, 0x9A, 0xB0};
-  const int cp852[] = {128, 129, 130, 132, 134, 148, 159, 160, 162,
+  const int cp852[] = {128, 129, 130, 132, 134, 148, 150, 159, 160, 162,
                        166, 167, 171, 172, 187, 208, 230, 231, 248};
   const CharCodeTable table = BuildCharCode(CharCodeList);
   for (std::size_t i = 0; i < std::size(shown); ++i) {
@@ -68,9 +68,11 @@ TEST(CharCodeList, EveryLetterOfTheAlphabetShowsAsTheIntendedWindows1250Characte
     EXPECT_EQ(AlphabetCharOf(table, static_cast<unsigned char>(shown[i])), cp852[i]) << shown[i];
   }
   EXPECT_EQ(AlphabetCharOf(table, 'q'), 'q');
-  // ř (0xF8) and Ć (0xC6) are outside the alphabet.
+  // ř (0xF8), Ć (0xC6) and the semicolon, whose code the en dash took, are
+  // outside the alphabet.
   EXPECT_FALSE(AlphabetCharOf(table, 0xF8).has_value());
   EXPECT_FALSE(AlphabetCharOf(table, 0xC6).has_value());
+  EXPECT_FALSE(AlphabetCharOf(table, ';').has_value());
 }
 
 TEST(BuildCharCode, FollowsStepsAndRunsAndFinishesTheRunInProgress) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "app/form1.h"
@@ -60,17 +61,16 @@ const std::vector<BankRecord> kRecords = {
 };
 
 TEST_F(BankFolder, OpenBankReadsTheIndex) {
-  std::string bytes = Bank(kRecords);
-  bytes[2 + 3 * 14] = static_cast<char>(100);  // level 15 holds no questions
+  const std::string bytes = Bank(kRecords);
   WriteBytes(bytes);
   ASSERT_TRUE(form->OpenBank());
   EXPECT_TRUE(fake.fatalErrors.empty());
   EXPECT_EQ(form->CharCode[0], "0000001");
-  EXPECT_EQ(form->CharCode['A'], "0011100");
+  EXPECT_EQ(form->CharCode['A'], "0011011");
   const BankIndex index = ParseBankIndex(bytes);
   for (int level = 1; level <= 15; ++level) {
     EXPECT_EQ(form->LevelOffset[level], index.offset[level]);
-    EXPECT_EQ(form->LevelCount[level], level == 1 ? 1 : level == 15 ? 0 : 3);
+    EXPECT_EQ(form->LevelCount[level], level == 1 ? 1 : 3);
   }
 }
 
@@ -116,13 +116,6 @@ TEST_F(BankFolder, OpenBankEndsTheProgramOnABadBank) {
   }
 }
 
-TEST_F(BankFolder, OpenBankTakesAnyFileThatBeginsWithTheSignature) {
-  WriteBytes("LQ" + std::string(45, '\xFF'));
-  EXPECT_TRUE(form->OpenBank());
-  EXPECT_EQ(form->LevelCount[7], 155);
-  EXPECT_EQ(form->LevelOffset[7], 65535);
-}
-
 TEST_F(BankFolder, TheShuffleIsAPermutationThatReachesEveryOrder) {
   WriteBytes(Bank(kRecords));
   ASSERT_TRUE(form->OpenBank());
@@ -160,13 +153,29 @@ TEST_F(BankFolder, EveryRecordOfALevelIsDrawnAndOneRecordAlwaysComesBack) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(Load(1), kRecords[0].question);
 }
 
-TEST_F(BankFolder, ACountOfZeroReadsTheRecordAtTheStartPosition) {
-  std::string bytes = Bank(kRecords);
-  bytes[2 + 3 * 4] = static_cast<char>(100);  // level 5
-  WriteBytes(bytes);
-  ASSERT_TRUE(form->OpenBank());
-  ASSERT_EQ(form->LevelCount[5], 0);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(Load(5), kRecords[0].question);
+TEST_F(BankFolder, FiftyFourGamesInARowAskEachQuestionOfAFiftyFourQuestionLevelOnce) {
+  support::WriteTestBank(folder, 54);
+  const auto playOneGame = [&] {
+    Form1 game(fake, folder);
+    EXPECT_TRUE(game.OpenBank());
+    fake.Advance(61.7);
+    game.LoadQue(6);
+    return game.QuestionText;
+  };
+  std::set<std::string> asked;
+  for (int game = 0; game < 54; ++game) asked.insert(playOneGame());
+  EXPECT_EQ(asked.size(), 54u);
+  // The level is used up: it starts afresh, and a damaged file, or one of
+  // another bank, means nothing asked yet rather than an error.
+  EXPECT_EQ(asked.count(playOneGame()), 1u);
+  for (const std::string& damage : {std::string("lestvomat-asked 1\nbank"), std::string(40000, 'x')}) {
+    std::ofstream(folder / "asked.txt", std::ios::binary) << damage;
+    EXPECT_EQ(playOneGame().substr(0, 11), Utf8ToCp1250("Vprašanje 6"));
+    std::ifstream in(folder / "asked.txt");
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "lestvomat-asked 1") << "replaced by a good file";
+  }
 }
 
 TEST_F(BankFolder, LoadQueAppliesTheMarkersAndIgnoresLeftoverBits) {
@@ -181,29 +190,87 @@ TEST_F(BankFolder, LoadQueAppliesTheMarkersAndIgnoresLeftoverBits) {
   EXPECT_EQ(form->AnswerText[form->SecondAns], "Ne");
 }
 
-TEST_F(BankFolder, ADamagedBankNeverHangsAndLaterQuestionsStillLoad) {
-  std::string bytes = Bank(kRecords);
-  const BankIndex index = ParseBankIndex(bytes);
-  // The level stored last ends the file: find it and cut it short.
+// Every level is read through at start-up: a bank whose questions cannot
+// all be read ends the program there, with the message that names it, and
+// never shows an empty question in a game.
+TEST_F(BankFolder, ABankWhoseLevelsCannotAllBeReadEndsTheProgramAtStartUp) {
+  const std::string good = Bank(kRecords);
+  const BankIndex index = ParseBankIndex(good);
   const int last = static_cast<int>(
       std::max_element(index.offset.begin() + 1, index.offset.end()) - index.offset.begin());
-  bytes.resize(bytes.size() - 12);
-  bytes[2 + 3 * (2 - 1)] = static_cast<char>(255);  // level 2: 155 counted, 3 stored
-  bytes[3 + 3 * (4 - 1)] = '\xFF';                   // level 4 starts at 65535,
-  bytes[4 + 3 * (4 - 1)] = '\xFF';                   // far past the end
-  WriteBytes(bytes);
-  ASSERT_TRUE(form->OpenBank());
-
-  std::set<std::string> fromOvercount;
-  for (int i = 0; i < 40; ++i) {
-    fromOvercount.insert(Load(2));
-    EXPECT_EQ(Load(4), "");
-    Load(last);
-    // The stream is usable again after each read that hit the end.
-    EXPECT_EQ(Load(1), kRecords[0].question);
-    EXPECT_EQ(form->AnswerText[form->CorrectAns], kRecords[0].answers[0]);
+  const auto withByte = [&](std::size_t at, int value) {
+    std::string b = good;
+    b[at] = static_cast<char>(value);
+    return b;
+  };
+  std::string zeros = good.substr(0, kBankHeaderSize);
+  zeros.resize(good.size(), '\0');
+  std::string emptyAnswer;
+  {
+    std::array<std::vector<BankRecord>, 16> levels;
+    for (int level = 1; level <= 15; ++level) levels[level] = kRecords;
+    levels[9][2].answers[3] = "";
+    emptyAnswer = EncodeBank(levels, BuildCharCode(CharCodeList)).bytes;
   }
-  EXPECT_TRUE(fromOvercount.count(""));  // indices past the stored records
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"the header alone", good.substr(0, kBankHeaderSize)},
+      {"the last level's last byte cut", good.substr(0, good.size() - 1)},
+      {"more records counted than stored", withByte(2 + 3 * (2 - 1), 255)},
+      {"a level with no record", withByte(2 + 3 * (15 - 1), 100)},
+      {"a count byte below 100", withByte(2 + 3 * (6 - 1), 99)},
+      {"a start position past the end", withByte(3 + 3 * (4 - 1), 0xFF).substr(0, 4 + 3 * 3) + '\xFF' +
+                                            good.substr(5 + 3 * 3)},
+      {"zero bytes after a good header", zeros},
+      {"an empty answer", emptyAnswer},
+      {"\"LQ\" and 0xFF bytes", "LQ" + std::string(45, '\xFF')},
+  };
+  ASSERT_GT(last, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(c.bytes);
+    FakePlatform platform;
+    Form1 form1(platform, folder);
+    EXPECT_FALSE(form1.OpenBank());
+    ASSERT_EQ(platform.fatalErrors.size(), 1u);
+    EXPECT_EQ(platform.fatalErrors[0].title, "Napaka!");
+    EXPECT_EQ(platform.fatalErrors[0].text,
+              "Datoteka z vprašanji memory.sys je prekratka ali poškodovana."_w);
+    EXPECT_EQ(platform.fatalErrors[0].icon, BoxIcon::Stop);
+  }
+  WriteBytes(good);
+  EXPECT_TRUE(form->OpenBank()) << "the same bank whole";
+}
+
+// Given with --bank, the bank is named by its path in every message.
+TEST_F(BankFolder, ABankGivenByItsPathIsNamedByIt) {
+  const fs::path other = folder / "razred čš.sys";
+  const std::string named = Utf8ToCp1250(other.string());
+  struct Case {
+    const char* what;
+    std::optional<std::string> bytes;  // nothing: no file
+    std::string message;
+  };
+  const Case cases[] = {
+      {"missing", std::nullopt, "Datoteke z vprašanji "_w + named + " ni mogoče odpreti."_w},
+      {"cut short", Bank(kRecords).substr(0, 100),
+       "Datoteka z vprašanji "_w + named + " je prekratka ali poškodovana."_w},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(other);
+    if (c.bytes) std::ofstream(other, std::ios::binary) << *c.bytes;
+    FakePlatform platform;
+    GameFiles files = FilesInFolder(folder);
+    files.bank = other;
+    Form1 form1(platform, files);
+    EXPECT_FALSE(form1.OpenBank());
+    ASSERT_EQ(platform.fatalErrors.size(), 1u);
+    EXPECT_EQ(platform.fatalErrors[0].text, c.message);
+  }
 }
 
 }  // namespace

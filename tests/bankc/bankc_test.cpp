@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -40,6 +41,29 @@ std::string QuestionOf(std::size_t n, char seed = 'a') {
   return q + "?";
 }
 
+// One question of its own on level `level`, for sources that test something
+// else: a bank needs every level.
+std::string Filler(int level) {
+  const std::string n = std::to_string(level);
+  return "[" + n + "]\n\nKateri filler stoji na ravni " + n + "?\n* Ta " + n + "\n- Oni " + n +
+         "\n- Tisti " + n + "\n- Noben " + n + "\n";
+}
+
+// `files` and a file of fillers for each level none of them has.
+std::vector<SourceFile> WithEveryLevel(std::vector<SourceFile> files) {
+  std::string fillers;
+  for (int level = 1; level <= 15; ++level) {
+    const std::string marker = "[" + std::to_string(level) + "]";
+    const bool has = std::any_of(files.begin(), files.end(), [&](const SourceFile& f) {
+      return f.text.rfind(marker, 0) == 0 || f.text.find("\n" + marker) != std::string::npos ||
+             f.text.find(" " + marker) != std::string::npos;
+    });
+    if (!has) fillers += (fillers.empty() ? "" : "\n") + Filler(level);
+  }
+  if (!fillers.empty()) files.push_back({"zz-fillers.txt", fillers});
+  return files;
+}
+
 TEST(Compiler, RejectsBadSourcesNamingFileAndLine) {
   struct Case {
     const char* what;
@@ -50,7 +74,10 @@ TEST(Compiler, RejectsBadSourcesNamingFileAndLine) {
   const std::string head = "[3]\n\n";  // questions start on line 3
   const Case cases[] = {
       {"a letter outside the alphabet", {{"01.txt", head + Block("Kaj je ř?")}}, "01.txt:3:", "\"ř\""},
+      {"the semicolon, whose code went to the en dash", {{"01.txt", head + Block("Kaj je to; ali ono?")}}, "01.txt:3:", "\";\""},
       {"a tab", {{"01.txt", head + kOk + "\n" + Block("Kaj\tje to?")}}, "01.txt:9:", "U+0009"},
+      {"a NUL", {{"01.txt", head + Block(std::string("Kaj je \0?", 9))}}, "01.txt:3:",
+       "the character (U+0000) is not"},
       {"broken UTF-8", {{"01.txt", head + Block("Kaj je \xC4?")}}, "01.txt:3:", "UTF-8"},
       {"three answers", {{"02.txt", head + "Kaj?\n* a\n- b\n- c\n"}}, "02.txt:3:", "four answers"},
       {"five answers", {{"02.txt", head + "Kaj?\n* a\n- b\n- c\n- d\n- e\n"}}, "02.txt:3:", "four answers"},
@@ -100,7 +127,25 @@ TEST(Compiler, RejectsBadSourcesNamingFileAndLine) {
     const std::string message = r.errors[0].Format();
     EXPECT_EQ(message.rfind(c.where, 0), 0u) << message;
     EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    EXPECT_EQ(message.find('\0'), std::string::npos) << "a raw NUL in the message";
   }
+}
+
+// The game asks a question of every level: a bank without one is refused.
+TEST(Compiler, RejectsALevelWithoutQuestions) {
+  const CompileResult r = CompileBank({{"01.txt", "[1]\n\n" + kOk}, {"09.txt", "[9]\n\n" + Block("Kaj?")}});
+  EXPECT_TRUE(r.bytes.empty());
+  std::vector<std::string> messages;
+  for (const Diagnostic& d : r.errors) messages.push_back(d.Format());
+  std::vector<std::string> expected;
+  for (int level = 2; level <= 15; ++level) {
+    if (level != 9) {
+      expected.push_back("level " + std::to_string(level) +
+                         " has no questions; every level needs at least one");
+    }
+  }
+  EXPECT_EQ(messages, expected);
+  EXPECT_TRUE(CompileBank(WithEveryLevel({{"01.txt", "[1]\n\n" + kOk}})).errors.empty());
 }
 
 TEST(Compiler, AcceptsWhatFitsTheScreen) {
@@ -120,7 +165,7 @@ TEST(Compiler, AcceptsWhatFitsTheScreen) {
   };
   for (const std::string& text : cases) {
     SCOPED_TRACE(text);
-    const CompileResult r = CompileBank({{"01.txt", "[1]\n\n" + text}});
+    const CompileResult r = CompileBank(WithEveryLevel({{"01.txt", "[1]\n\n" + text}}));
     EXPECT_TRUE(r.errors.empty()) << Messages(r);
     EXPECT_FALSE(r.bytes.empty());
   }
@@ -147,6 +192,7 @@ const std::string kCanonical =
     "- 90 °C, morda\n"
     "- 120 °C\n"
     "- 0 °C\n"
+    "\n" + Filler(2) + "\n" + Filler(3) + "\n" + Filler(4) + "\n" + Filler(5) + "\n" + Filler(6) +
     "\n"
     "[7]\n"
     "\n"
@@ -155,6 +201,8 @@ const std::string kCanonical =
     "- Sava Bohinjka\n"
     "- Krka\n"
     "- Drava\n"
+    "\n" + Filler(8) + "\n" + Filler(9) + "\n" + Filler(10) + "\n" + Filler(11) + "\n" + Filler(12) +
+    "\n" + Filler(13) + "\n" + Filler(14) +
     "\n"
     "[15]\n"
     "\n"
@@ -162,7 +210,7 @@ const std::string kCanonical =
     "* 1/239,64 €\n"
     "- 1 €\n"
     "- éáó üöäćđ\n"
-    "- ČŠŽ čšž (!\"%&'+-.:;?«»)\n";
+    "- ČŠŽ čšž (!\"%&'+-.:–?«»)\n";
 
 TEST(Compiler, CanonicalTextSurvivesBankAndBack) {
   const CompileResult r = CompileBank({{"all.txt", kCanonical}});
@@ -182,10 +230,6 @@ TEST(Compiler, CanonicalTextSurvivesBankAndBack) {
        {"b.txt", "  [1]\n\n\n" + part("Kdo je", "\n[7]") + "\n\n[15]\n\n" + part("Koliko evrov", "\n\n\n")}});
   ASSERT_TRUE(split.errors.empty()) << Messages(split);
   EXPECT_EQ(BankToText(split.bytes, error), kCanonical);
-  const auto empty = std::count_if(r.warnings.begin(), r.warnings.end(), [](const Diagnostic& d) {
-    return d.message.find("has no questions") != std::string::npos;
-  });
-  EXPECT_EQ(empty, 12);
 }
 
 TEST(Compiler, WarnsOfGiveAwaysAndAsciiQuotes) {
@@ -205,10 +249,15 @@ TEST(Compiler, WarnsOfGiveAwaysAndAsciiQuotes) {
       {Block("V katerem mestu stoji Tartinijev trg?", "V Piranu", "V Kopru", "V Izoli", "V Trstu"), ""},
       {Block("Kdo je napisal \"Krst pri Savici\"?", "France Prešeren"), "»…«"},
       {Block("Kdo je napisal »Krst pri Savici«?", "France Prešeren"), ""},
+      // Quotation marks and the en dash are no part of a word: the stem
+      // inside them is still seen.
+      {Block("Kaj je »ozvezdje« Orion?", "Ozvezdje", "Galaksija", "Komet", "Meteor"), "\"ozvez\""},
+      {Block("Kaj stoji ob cesti Vrhnika–Postojna?", "Postojnska jama", "Predjama", "Škocjan", "Rakov Škocjan"),
+       "\"posto\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.block);
-    const CompileResult r = CompileBank({{"01.txt", "[1]\n\n" + c.block}});
+    const CompileResult r = CompileBank(WithEveryLevel({{"01.txt", "[1]\n\n" + c.block}}));
     ASSERT_TRUE(r.errors.empty()) << Messages(r);
     std::vector<std::string> warnings;
     for (const Diagnostic& d : r.warnings) {
@@ -227,11 +276,15 @@ TEST(Compiler, ReportsEachLevelsSpreadByFieldAndTheRoomLeft) {
   const std::string text = "[2]\n\n# šport\n" + Block("Ena?") + "\n# glasba\n" + Block("Dve?") +
                            "\n# šport\n" + Block("Tri?") + "\n" + Block("Štiri?") + "\n# šport\n" +
                            Block("Pet?") + "\n[3]\n\n# film\n" + Block("Šest?");
-  const CompileResult r = CompileBank({{"a.txt", text}});
+  const CompileResult r = CompileBank(WithEveryLevel({{"a.txt", text}}));
   ASSERT_TRUE(r.errors.empty()) << Messages(r);
-  EXPECT_EQ(SpreadReport(r.spread),
-            "level 2: 5 questions: šport 3 (60 %), (untagged) 1 (20 %), glasba 1 (20 %)\n"
-            "level 3: 1 questions: film 1 (100 %)\n");
+  const std::string report = SpreadReport(r.spread);
+  EXPECT_NE(report.find("level 1: 1 questions: (untagged) 1 (100 %)\n"
+                        "level 2: 5 questions: šport 3 (60 %), (untagged) 1 (20 %), glasba 1 (20 %)\n"
+                        "level 3: 1 questions: film 1 (100 %)\n"
+                        "level 4: 1 questions"),
+            std::string::npos)
+      << report;
   std::vector<std::string> overThird;
   for (const Diagnostic& d : r.warnings) {
     if (d.message.find("more than a third") != std::string::npos) overThird.push_back(d.message);
@@ -240,8 +293,8 @@ TEST(Compiler, ReportsEachLevelsSpreadByFieldAndTheRoomLeft) {
                            "level 2: šport holds 3 of 5 questions, more than a third",
                            "level 3: film holds 1 of 1 questions, more than a third"}));
 
-  // The layout stores the smallest block first: the shared empty record (5
-  // bytes), level 3, then level 2, whose start is the highest.
+  // The layout stores the smallest block first: level 2, the largest, starts
+  // highest.
   std::string error;
   const std::string bytes = r.bytes;
   const int start2 = static_cast<unsigned char>(bytes[6]) + 256 * static_cast<unsigned char>(bytes[7]);
@@ -286,17 +339,20 @@ std::vector<SourceFile> BigSources(int levels, int count) {
 
 TEST(Compiler, RejectsTheOneQuestionTooManyAndABankTooLargeForItsIndex) {
   auto files = BigSources(1, 156);
+  // Past its limit a level is not compared question by question (that took
+  // minutes on huge inputs): the repeat here goes unreported.
+  files[0].text += "\n" + kOk + "\n" + kOk;
   const CompileResult tooMany = CompileBank(files);
   ASSERT_EQ(tooMany.errors.size(), 1u) << Messages(tooMany);
   // The 156th block starts on line 2 + 155 * 6 + 1.
   EXPECT_EQ(tooMany.errors[0].Format().rfind("L1.txt:933: level 1", 0), 0u) << Messages(tooMany);
 
-  const CompileResult tooLarge = CompileBank(BigSources(5, 155));
+  const CompileResult tooLarge = CompileBank(WithEveryLevel(BigSources(5, 155)));
   ASSERT_EQ(tooLarge.errors.size(), 1u) << Messages(tooLarge);
   EXPECT_EQ(tooLarge.errors[0].file, "");
   EXPECT_NE(tooLarge.errors[0].message.find("65536"), std::string::npos) << Messages(tooLarge);
 
-  const CompileResult fits = CompileBank(BigSources(2, 155));
+  const CompileResult fits = CompileBank(WithEveryLevel(BigSources(2, 155)));
   EXPECT_TRUE(fits.errors.empty()) << Messages(fits);
 }
 

@@ -392,6 +392,10 @@ class GameFolder:
                        check=True, capture_output=True, timeout=60)
 
 
+def _hang_up_as_by_default():
+    signal.signal(signal.SIGHUP, signal.SIG_DFL)
+
+
 class Game:
     """The game running in `folder` on `display` with command-line `args`;
     stderr is collected."""
@@ -420,9 +424,12 @@ class Game:
                 env[name] = value
         # A session of its own, so that whatever it starts (SDL's system box
         # runs in a child process) ends with it and lets go of stderr.
+        # A hang-up does to it what it does to a game started from a
+        # terminal, even when the tests run under nohup.
         self.proc = subprocess.Popen([self.exe, *self.args], cwd=self.folder.path, env=env,
                                      stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.PIPE, start_new_session=True)
+                                     stderr=subprocess.PIPE, start_new_session=True,
+                                     preexec_fn=_hang_up_as_by_default)
         self._reader = threading.Thread(target=self._read, daemon=True)
         self._reader.start()
         return self
@@ -701,3 +708,21 @@ def next_question(display, number):
     """After a right answer: skips the pause and reveals question `number`."""
     hold_until(display, lambda s: ladder_lit(s, number), what=f"question {number} on the ladder")
     return reveal(display)
+
+
+def to_name_box(display):
+    """From the intro: question 1 answered right, walking away at question 2
+    (level 1, a place in a list with room); returns the name box once it
+    is open."""
+    to_menu(display)
+    start_game(display)
+    slot = right_slot(reveal(display))
+    display.click(*slot_point(slot))
+    wait_look(display, slot, "green")
+    next_question(display, 2)
+    display.click(WALK_AWAY[0] + 32, WALK_AWAY[1] + 32)
+    wait_box(display, buttons=2, what="the walk-away question (Yes/No)")
+    display.key("Return")
+    wait_box(display, buttons=1, field=False, what="the prize box")
+    display.key("Return")
+    return wait_box(display, field=True, what="the name box")[1]

@@ -12,7 +12,18 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gamelib import (MENU_ROWS, SUB_TITLE_TOP, WALK_AWAY, Display, Game, GameFolder,  # noqa: E402
                      ScreenChecks, answer_texts, find_box, keep, ladder_lit, menu_shown,
                      next_question, reveal, right_slot, row_caption, row_point, save_shot,
-                     slot_point, start_game, to_menu, wait_box, wait_look)
+                     slot_point, start_game, to_menu, to_name_box, wait_box, wait_look,
+                     wait_until)
+
+
+def wait_list_with_first_row(display, menu):
+    """The list of the best once it shows, no box over it, with a first row
+    filled in; `menu` is a screenshot of the menu, whose row names it."""
+    return display.wait_screen(
+        lambda s: find_box(s) is None and s.region(row_caption(SUB_TITLE_TOP))
+        == menu.region(row_caption(MENU_ROWS["Seznam najboljših"]))
+        and s.text_pixels((56, 216, 694, 16)) > 300,
+        30, "the list of the best")
 
 
 def read_list(data):
@@ -90,11 +101,7 @@ class WholeGame(ScreenChecks, unittest.TestCase):
                 save_shot(typed, "name-typed")
                 x.key("Return")
 
-                listed = x.wait_screen(
-                    lambda s: find_box(s) is None and s.region(row_caption(SUB_TITLE_TOP))
-                    == menu.region(row_caption(MENU_ROWS["Seznam najboljših"]))
-                    and s.text_pixels((56, 216, 694, 16)) > 300,
-                    30, "the list of the best")
+                listed = wait_list_with_first_row(x, menu)
                 save_shot(listed, "list")
 
                 rows = read_list(folder.read("highscor.dat"))
@@ -196,6 +203,46 @@ class CloseDuringABox(unittest.TestCase):
     def test_close_button_during_the_name_box(self):
         self.close_during("name", lambda x, game, window: x.close_request(window))
 
+    def test_sighup_during_the_name_box(self):
+        """The terminal the game was started from is closed."""
+        self.close_during("name", lambda x, game, window: game.signal(signal.SIGHUP))
+
+    def test_sighup_during_the_walk_away_question(self):
+        self.close_during("walk-away", lambda x, game, window: game.signal(signal.SIGHUP))
+
+
+
+class TwoGamesOnOneList(unittest.TestCase):
+    """Two games share one folder (two windows, two players of one account):
+    both reach the name box before either name is entered. Each entry is
+    placed when its name is in, so the second never writes over the first."""
+
+    @staticmethod
+    def enter_name(x, box, name, folder):
+        """Types the name, and waits for the list to hold it."""
+        bx, by, bw, bh = box.rect
+        x.type_into(name, (bx + 24, by + bh - 100, bw - 48, 26))
+        x.key("Return")
+        return wait_until(
+            lambda: (rows := read_list(folder.read("highscor.dat")))
+            and any(n.strip() == name for n, _, _ in rows) and rows,
+            30, what=f"{name} in the list")
+
+    def test_both_entries_stay_when_two_games_end_together(self):
+        with Display() as x1, Display() as x2, GameFolder() as folder:
+            folder.use_bank("bank")
+            with Game(x1, folder) as first:
+                box1 = to_name_box(x1)
+                # The second game starts now, so that its intro is still on
+                # when the test gets to it.
+                with Game(x2, folder) as second:
+                    box2 = to_name_box(x2)
+                    self.enter_name(x1, box1, "Prva", folder)
+                    rows = self.enter_name(x2, box2, "Druga", folder)
+                    names = sorted(name.strip() for name, _, level in rows if level == 1)
+                    self.assertEqual(names, ["Druga", "Prva"], rows)
+                    self.assertEqual(rows[2:], [("(nihče...)".ljust(16), 0, 0)] * 8)
+                    self.assertTrue(first.running() and second.running())
 
 
 class Keyboard(ScreenChecks, unittest.TestCase):

@@ -11,9 +11,8 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gamelib import (BANKC, BLACK, DATA_DIR, WALK_AWAY, Display, Game,  # noqa: E402
-                     ScreenChecks, find_box, intro_picture, next_question, reveal, right_slot,
-                     slot_point, start_game, to_menu, wait_box, wait_look, wait_until)
+from gamelib import (BANKC, BLACK, DATA_DIR, Display, Game, ScreenChecks,  # noqa: E402
+                     find_box, intro_picture, to_name_box, wait_until)
 from test_game import read_list  # noqa: E402
 
 BUILD_DIR = os.environ.get("LESTVOMAT_BUILD_DIR", "")
@@ -98,18 +97,7 @@ class Installed(ScreenChecks, unittest.TestCase):
                            check=True, capture_output=True, timeout=60)
             env = {"XDG_DATA_HOME": data.path}
             with Game(x, work, env=env, args=["--bank", bank], exe=self.exe):
-                to_menu(x)
-                start_game(x)
-                slot = right_slot(reveal(x))
-                x.click(*slot_point(slot))
-                wait_look(x, slot, "green")
-                next_question(x, 2)
-                x.click(WALK_AWAY[0] + 32, WALK_AWAY[1] + 32)
-                wait_box(x, buttons=2, what="the walk-away question")
-                x.key("Return")
-                wait_box(x, buttons=1, field=False, what="the prize box")
-                x.key("Return")
-                wait_box(x, field=True, what="the name box")
+                to_name_box(x)
                 x.type("Ana")
                 x.key("Return")
                 x.wait_screen(lambda s: find_box(s) is None and s.count_not(BLACK) > 0, 30,

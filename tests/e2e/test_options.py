@@ -33,6 +33,15 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertRegex(done.stdout.decode(), r"^lestvomat \d+\.\d+(\.\d+)*\n$")
 
+    def test_help_that_cannot_be_written_fails(self):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        for option in ("--help", "--version"):
+            with open("/dev/full", "wb") as full:
+                done = subprocess.run([GAME_EXE, option], env=env, stdout=full,
+                                      stderr=subprocess.PIPE, timeout=60)
+            self.assertEqual(done.returncode, 1, option)
+            self.assertIn("lestvomat: ", done.stderr.decode())
+
     def test_a_bad_line_gets_a_clear_message_and_status_2(self):
         for args, named in ((["--fullscreen"], "»--fullscreen«"), (["--bank"], "»--bank«"),
                             (["-w", "memory.sys"], "»memory.sys«")):
@@ -60,15 +69,19 @@ class OtherBank(unittest.TestCase):
                 right_slot(reveal(x))
                 self.assertTrue(game.running())
 
-    def test_a_bad_bank_given_gets_the_messages_of_memory_sys(self):
+    def test_a_bad_bank_given_gets_the_bank_messages_naming_it(self):
         with tempfile.TemporaryDirectory(prefix="lestvomat-e2e-bank-") as other, \
                 Display() as x, GameFolder() as folder:
             broken = os.path.join(other, "broken.sys")
             with open(broken, "wb") as f:
                 f.write(b"LX" + bytes(45) + b"rest of a bank")
+            cut = os.path.join(other, "cut.sys")
+            with open(cut, "wb") as f:
+                f.write(folder.read("memory.sys")[:400])
+            missing = os.path.join(other, "missing.sys")
             for bank, message in ((broken, "Gonilnik za pomnilnik je poškodovan!."),
-                                  (os.path.join(other, "missing.sys"),
-                                   "Datoteke z vprašanji memory.sys ni mogoče odpreti.")):
+                                  (missing, f"Datoteke z vprašanji {missing} ni mogoče odpreti."),
+                                  (cut, f"Datoteka z vprašanji {cut} je prekratka ali poškodovana.")):
                 with Game(x, folder, args=["--bank", bank]) as game:
                     game.wait_stderr(message)
                     self.assertIn("Napaka!", game.stderr)

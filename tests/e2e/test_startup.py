@@ -132,6 +132,14 @@ class Closing(unittest.TestCase):
             game.signal(signal.SIGINT)
         self.close_and_expect_clean_end(close)
 
+    def test_the_window_destroyed_under_the_game(self):
+        """As xkill or xdotool windowclose do: the game ends through its
+        shutdown, not through Xlib's error exit."""
+        def close(x, game, w):
+            to_menu(x)
+            x._run(["xdotool", "windowclose", str(w)])
+        self.close_and_expect_clean_end(close)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -23,8 +23,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/form1.h"
+#include "bank/bank_file.h"
 #include "scores/highscore_file.h"
 #include "scores/ranking.h"
 #include "support/fake_platform.h"
@@ -185,9 +187,13 @@ TEST_P(ListFaults, TheGameRunsWithoutItsListAndTheGameEndSaysSo) {
       EXPECT_EQ(Contents(file), before) << "the old 204 bytes survive";
       break;
   }
-  // No half-written temporary file is left beside it.
+  // No half-written temporary file is left beside it; the record of the
+  // questions asked is written where the folder lets it be.
   std::set<std::string> expected = {"memory.sys"};
-  if (c.after != ListAfter::Missing) expected.insert("highscor.dat");
+  // The lock games sharing the list take stays beside it, empty.
+  if (c.after != ListAfter::Missing) {
+    expected.insert({"highscor.dat", "highscor.dat.lock", "asked.txt"});
+  }
   EXPECT_EQ(Names(folder), expected);
 }
 
@@ -307,7 +313,8 @@ TEST(ListAtTheGameEnd, AListThatCannotBeReadKeepsItsBytes) {
       fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
       EXPECT_EQ(Contents(file), kept);
     }
-    EXPECT_EQ(Names(folder), (std::set<std::string>{"highscor.dat", "memory.sys"}));
+    EXPECT_EQ(Names(folder),
+              (std::set<std::string>{"highscor.dat", "highscor.dat.lock", "memory.sys"}));
   }
 }
 
@@ -351,6 +358,47 @@ TEST(BankFaults, AnUnreadableBankStopsStartUpWithTheFatalMessage) {
     EXPECT_TRUE(fake.sounds.empty());
     EXPECT_TRUE(fake.boxes.empty());
   }
+}
+
+// The real bank damaged on its way to the player: cut short by a copy that
+// stopped, or grown into a huge file of nothing. Start-up reads every level
+// through and stops with the damaged-bank message, so no game ever shows an
+// empty question.
+TEST(BankFaults, TheRealBankCutShortStopsStartUpWithTheDamagedBankMessage) {
+  const std::optional<std::string> real = Contents(LESTVOMAT_MEMORY_SYS);
+  ASSERT_TRUE(real.has_value()) << LESTVOMAT_MEMORY_SYS;
+  ASSERT_GT(real->size(), 20000u);
+  struct Case {
+    std::string what;
+    std::string bytes;
+    std::uintmax_t sparseSize = 0;  // grown with zeros to this size
+  };
+  std::vector<Case> cases;
+  for (const std::size_t length : {std::size_t{47}, std::size_t{100}, std::size_t{400},
+                                   std::size_t{20000}, real->size() - 1}) {
+    cases.push_back({"cut to " + std::to_string(length) + " bytes", real->substr(0, length)});
+  }
+  cases.push_back({"its header and 2 GB of zeros", real->substr(0, kBankHeaderSize), 2u << 30});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const support::TempFolder folder;
+    const fs::path bank = folder / "memory.sys";
+    std::ofstream(bank, std::ios::binary) << c.bytes;
+    if (c.sparseSize != 0) fs::resize_file(bank, c.sparseSize);
+    FakePlatform fake;
+    Form1 form{fake, folder};
+    EXPECT_FALSE(form.Form_Load());
+    ASSERT_EQ(fake.fatalErrors.size(), 1u);
+    EXPECT_EQ(fake.fatalErrors[0].title + "|" + fake.fatalErrors[0].text,
+              "Napaka!|Datoteka z vprašanji memory.sys je prekratka ali poškodovana."_w);
+    EXPECT_TRUE(fake.displayModes.empty());
+    EXPECT_FALSE(fake.windowShown);
+  }
+  const support::TempFolder folder;
+  std::ofstream(folder / "memory.sys", std::ios::binary) << *real;
+  FakePlatform fake;
+  Form1 form{fake, folder};
+  EXPECT_TRUE(form.Form_Load()) << "the real bank whole";
 }
 
 }  // namespace

@@ -17,16 +17,14 @@ using GameTest = support::GameScene;
 TEST_F(GameTest, AGameWonToTheTopTakesPlaceOne) {
   Click(*form, form->Menu1);
   // The game's clock starts as question 1 is presented.
-  while (form->QuestionNo == 0 && form->GameTimer.enabled) {
+  for (int tick = 0; form->QuestionNo == 0 && form->GameTimer.enabled; ++tick) {
+    ASSERT_LT(tick, 1000) << "question 1 never came";
     fake.Advance(0.02);
     form->GameTimer_Timer();
   }
   const double firstQuestion = fake.now;
   RunUntilWaiting();
-  while (form->QuestionNo < 15) {
-    Choose(form->CorrectAns);
-    RunUntilWaiting();
-  }
+  ASSERT_NO_FATAL_FAILURE(ClimbTo(15));
   fake.Advance(1000.3);  // a long think over the last question
   EXPECT_EQ(Played("sounds\\right.wav"), 14);
   for (const char* music : {"sounds\\while.wav", "sounds\\while2.wav", "sounds\\while3.wav",
@@ -62,11 +60,16 @@ struct Ending {
   const char* message;
 };
 
+void PrintTo(const Ending& e, std::ostream* out) { *out << "question " << e.question; }
+std::string AtQuestion(const ::testing::TestParamInfo<Ending>& info) {
+  return "AtQuestion" + std::to_string(info.param.question);
+}
+
 class WrongAnswer : public support::GameScene, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(WrongAnswer, PaysTheLastSafeLevel) {
   const Ending e = GetParam();
-  ReachQuestion(e.question);
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(e.question));
   const std::size_t boxes = fake.boxes.size();
   const int chosen = Wrong();
   Choose(chosen);
@@ -83,10 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Ending{6, 5, "Bravo!|Dobili ste petsto evrov!"},
                       Ending{10, 5, "Bravo!|Dobili ste petsto evrov!"},
                       Ending{11, 10, "Bravo!|Dobili ste pet tisoč evrov!"},
-                      Ending{15, 10, "Bravo!|Dobili ste pet tisoč evrov!"}));
+                      Ending{15, 10, "Bravo!|Dobili ste pet tisoč evrov!"}),
+    AtQuestion);
 
 TEST_F(GameTest, AWrongAnswerShowsTheRightOneGreenAndKeepsTheChoiceOrange) {
-  ReachQuestion(3);
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(3));
   const int chosen = Wrong();
   Choose(chosen);
   fake.Advance(0.4 * 3 + 0.001);
@@ -100,7 +104,7 @@ class WalkAway : public support::GameScene, public ::testing::WithParamInterface
 
 TEST_P(WalkAway, PaysTheRowBelow) {
   const Ending e = GetParam();
-  ReachQuestion(e.question);
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(e.question));
   const std::size_t boxes = fake.boxes.size();
   Click(*form, form->Izhod);
   ASSERT_GT(fake.boxes.size(), boxes);
@@ -117,15 +121,13 @@ INSTANTIATE_TEST_SUITE_P(Questions, WalkAway,
                          ::testing::Values(Ending{1, 0, "Ups!|Domov ste odšli praznih rok!"},
                                            Ending{2, 1, "Bravo!|Dobili ste petdeset evrov!"},
                                            Ending{8, 7, "Bravo!|Dobili ste tisoč petsto evrov!"},
-                                           Ending{15, 14, "Bravo!|Dobili ste 50 tisoč evrov!"}));
+                                           Ending{15, 14, "Bravo!|Dobili ste 50 tisoč evrov!"}),
+                         AtQuestion);
 
 TEST_F(GameTest, WalkingAwayIsRefusedAtQuestionsSixAndElevenAndNoMeansNo) {
-  ReachQuestion(6);
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(6));
   for (int n : {6, 11}) {
-    while (form->QuestionNo < n) {
-      Choose(form->CorrectAns);
-      RunUntilWaiting();
-    }
+    ASSERT_NO_FATAL_FAILURE(ClimbTo(n));
     const std::size_t boxes = fake.boxes.size();
     Click(*form, form->Izhod);
     ASSERT_EQ(fake.boxes.size(), boxes + 1);
@@ -147,12 +149,9 @@ TEST_F(GameTest, WalkingAwayIsRefusedAtQuestionsSixAndElevenAndNoMeansNo) {
 TEST_F(GameTest, TheSuspenseLastsFourTenthsOfASecondPerQuestion) {
   for (int n : {1, 5, 15}) {
     if (n == 1) {
-      ReachQuestion(1);
+      ASSERT_NO_FATAL_FAILURE(ReachQuestion(1));
     } else {
-      while (form->QuestionNo < n) {
-        Choose(form->CorrectAns);
-        RunUntilWaiting();
-      }
+      ASSERT_NO_FATAL_FAILURE(ClimbTo(n));
     }
     Choose(form->CorrectAns);
     const double chosenAt = fake.now;
@@ -167,7 +166,7 @@ TEST_F(GameTest, TheSuspenseLastsFourTenthsOfASecondPerQuestion) {
 }
 
 TEST_F(GameTest, HoldingTheMouseSkipsTheWaitsBeforeARevealAndAfterARightAnswerOnly) {
-  ReachQuestion(1);
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(1));
   Choose(form->CorrectAns);
   form->MouseDown(200, 300);  // held on the game background
   EXPECT_EQ(form->MouseHeld, True);
@@ -195,7 +194,7 @@ TEST_F(GameTest, HoldingTheMouseSkipsTheWaitsBeforeARevealAndAfterARightAnswerOn
 }
 
 TEST_F(GameTest, OnceAnAnswerIsChosenItStandsUntilTheNextQuestion) {
-  ReachQuestion(4);
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(4));
   const int chosen = Wrong();
   Choose(chosen);
   const std::size_t boxes = fake.boxes.size(), sounds = fake.sounds.size();

@@ -10,6 +10,10 @@
 #include "text/cp1250.h"
 
 namespace lestvomat {
+
+// Readable parameters in the tests' names.
+void PrintTo(Key key, std::ostream* out);
+
 namespace {
 
 // What a click or a key could change: the phase, the slots' looks, the
@@ -49,20 +53,36 @@ class KeyChoice : public support::GameScene,
 
 TEST_P(KeyChoice, ChoosesItsSlotAsAClickDoes) {
   const auto [key, slot] = GetParam();
-  ReachQuestion(1);
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(1));
   form->KeyDown(key);
   EXPECT_EQ(form->Phase, ChosenPhase(slot));
   EXPECT_EQ(form->AField(slot).picture, "AnsWait");
   EXPECT_EQ(fake.LastSound(), "sounds\\wait.wav");
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyChoice, ::testing::ValuesIn(kKeys));
+const char* KeyName(Key key) {
+  static constexpr const char* kNames[] = {"A", "B", "C", "D", "Digit1", "Digit2", "Digit3", "Digit4"};
+  return kNames[static_cast<int>(key)];
+}
+
+}  // namespace
+
+void PrintTo(Key key, std::ostream* out) { *out << KeyName(key); }
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyChoice, ::testing::ValuesIn(kKeys),
+                         [](const ::testing::TestParamInfo<std::pair<Key, int>>& info) {
+                           return KeyName(info.param.first) + std::string("ChoosesSlot") +
+                                  std::to_string(info.param.second);
+                         });
 
 TEST_F(KeyboardTest, NothingWhereAClickDoesNothing) {
   for (const auto& [key, slot] : kKeys) ExpectNothingFrom(key, "in the menu");
 
   support::Click(*form, form->Menu1);
-  while (form->QuestionNo < 1) {
+  for (int tick = 0; form->QuestionNo < 1; ++tick) {
+    ASSERT_LT(tick, 200) << "question 1 never came";
     for (const auto& [key, slot] : kKeys) ExpectNothingFrom(key, "while the game opens");
     fake.Advance(0.1);
     form->GameTimer_Timer();
@@ -93,7 +113,7 @@ TEST_F(KeyboardTest, NothingWhereAClickDoesNothing) {
 }
 
 TEST_F(KeyboardTest, UnderTheInversionAKeyAsksFirstAsAClickDoes) {
-  ReachQuestion(2);
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(2));
   support::Click(*form, form->InvYes);
   RunUntilWaiting();
   fake.answers = {BoxAnswer::No};

@@ -85,14 +85,14 @@ class SequencerWait : public support::GameScene, public ::testing::WithParamInte
         if (w.question == 1) {
           Click(*form, form->Menu1);
         } else {
-          ReachQuestion(w.question - 1);
+          ASSERT_NO_FATAL_FAILURE(ReachQuestion(w.question - 1));
           Choose(form->CorrectAns);
         }
         TickUntil([&] { return form->QuestionNo == w.question; });
         break;
       case From::kChoice:
       case From::kRight:
-        ReachQuestion(w.question);
+        ASSERT_NO_FATAL_FAILURE(ReachQuestion(w.question));
         Choose(form->CorrectAns);
         if (w.from == From::kRight) TickUntil([&] { return form->Phase == kPhaseRight; });
         break;
@@ -100,7 +100,7 @@ class SequencerWait : public support::GameScene, public ::testing::WithParamInte
       case From::kInversion:
       case From::kVote:
       case From::kVoteShown: {
-        ReachQuestion(w.question);
+        ASSERT_NO_FATAL_FAILURE(ReachQuestion(w.question));
         Control& icon = w.from == From::kHalf        ? form->PolYes
                         : w.from == From::kInversion ? form->InvYes
                                                      : form->GllYes;

@@ -33,6 +33,8 @@ TEST(GameFiles, WhereEachFileIs) {
   relativeXdg.xdgDataHome = "podatki";
   Surroundings noHome = Installed();
   noHome.home = "";
+  Surroundings relativeHome = Installed();
+  relativeHome.home = "ana";
 
   const GameFiles installed{"/usr/share/games/lestvomat/memory.sys",
                             "/usr/share/games/lestvomat/sounds",
@@ -49,6 +51,8 @@ TEST(GameFiles, WhereEachFileIs) {
        {installed.bank, installed.sounds, "/data/ana/lestvomat/highscor.dat"}},
       {"a relative XDG_DATA_HOME is ignored", relativeXdg, "", installed},
       {"no home: nowhere to keep the list", noHome, "", {installed.bank, installed.sounds, ""}},
+      {"a relative HOME: nowhere to keep the list", relativeHome, "",
+       {installed.bank, installed.sounds, ""}},
       {"--bank, relative", Installed(), "kviz/razred.sys",
        {"/home/ana/Dokumenti/kviz/razred.sys", installed.sounds, installed.highScores}},
       {"--bank, absolute", Installed(), "/srv/kviz.sys",

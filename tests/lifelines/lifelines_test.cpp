@@ -22,7 +22,7 @@ std::vector<int> Shown(const Form1& form) {
 
 TEST_F(LifelineTest, TheHalfKeepsTheRightAnswerAndTheRecordsSecondWhateverTheShuffle) {
   for (int game = 0; game < 12; ++game) {
-    ReachQuestion(1);
+    ASSERT_NO_FATAL_FAILURE(ReachQuestion(1));
     Click(*form, form->PolYes);
     const int right = form->CorrectAns, second = form->SecondAns;
     EXPECT_EQ(Shown(*form), (std::vector<int>{std::min(right, second), std::max(right, second)}));
@@ -45,7 +45,7 @@ TEST_F(LifelineTest, TheHalfKeepsTheRightAnswerAndTheRecordsSecondWhateverTheShu
 }
 
 TEST_F(LifelineTest, InversionThenHalfAndHalfThenInversionGiveTheirLooks) {
-  ReachQuestion(1);
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(1));
   Click(*form, form->InvYes);
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(form->AField(i).picture, "AnsInvert");
   EXPECT_EQ(form->Phase, kPhaseLifelineDone);
@@ -73,7 +73,7 @@ TEST_F(LifelineTest, InversionThenHalfAndHalfThenInversionGiveTheirLooks) {
   Click(*form, form->Izhod);
   RunUntilWaiting();
   Click(*form, form->MenuBack);
-  ReachQuestion(1);
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(1));
   EXPECT_TRUE(form->PolYes.visible && form->InvYes.visible && form->GllYes.visible);
   Click(*form, form->PolYes);
   RunUntilWaiting();
@@ -86,7 +86,7 @@ TEST_F(LifelineTest, InversionThenHalfAndHalfThenInversionGiveTheirLooks) {
 }
 
 TEST_F(LifelineTest, UnderTheInversionAWrongChoiceClimbsAndTheRightOneLoses) {
-  ReachQuestion(2);
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(2));
   Click(*form, form->InvYes);
   RunUntilWaiting();
   fake.answers = {BoxAnswer::No};
@@ -102,12 +102,16 @@ TEST_F(LifelineTest, UnderTheInversionAWrongChoiceClimbsAndTheRightOneLoses) {
   EXPECT_EQ(form->QuestionNo, 3);
   EXPECT_FALSE(form->InvYes.visible);
   EXPECT_EQ(form->InversionAvailable, False);
+  // Spent, it is in force no more: the next right answer climbs, unasked.
+  const std::size_t afterWin = fake.boxes.size();
+  ASSERT_NO_FATAL_FAILURE(ClimbTo(4));
+  EXPECT_EQ(BoxesSince(afterWin), std::vector<std::string>{});
 
   // A fresh game: choosing the right answer under the inversion loses.
   Click(*form, form->Izhod);
   RunUntilWaiting();
   Click(*form, form->MenuBack);
-  ReachQuestion(7);
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(7));
   Click(*form, form->InvYes);
   RunUntilWaiting();
   const int right = form->CorrectAns;
@@ -120,7 +124,7 @@ TEST_F(LifelineTest, UnderTheInversionAWrongChoiceClimbsAndTheRightOneLoses) {
 }
 
 TEST_F(LifelineTest, TheVoteShowsBarsOnOneBaseLineAfterNineSecondsAndALeanAfterTheHalf) {
-  ReachQuestion(3);
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(3));
   Click(*form, form->PolYes);
   RunUntilWaiting();
   Click(*form, form->GllYes);
@@ -157,7 +161,7 @@ TEST_F(LifelineTest, TheVoteShowsBarsOnOneBaseLineAfterNineSecondsAndALeanAfterT
 
 // The half narrows the vote only in the question it was used in.
 TEST_F(LifelineTest, AHalfUsedInAnEarlierQuestionLeavesTheVoteToAllFourAnswers) {
-  ReachQuestion(1);
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(1));
   Click(*form, form->PolYes);
   RunUntilWaiting();
   Choose(form->CorrectAns);
@@ -176,7 +180,7 @@ TEST_F(LifelineTest, AHalfUsedInAnEarlierQuestionLeavesTheVoteToAllFourAnswers) 
 }
 
 TEST_F(LifelineTest, TheVoteAfterTheInversionWarnsFirstAndRemindsAfter) {
-  ReachQuestion(1);
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(1));
   Click(*form, form->InvYes);
   RunUntilWaiting();
   const std::string warning =

@@ -15,7 +15,7 @@ using support::Click;
 using GameEndTest = support::GameScene;
 
 TEST_F(GameEndTest, TheNameBoxAsksUntilANameOfAtMostSixteenCharactersComes) {
-  ReachQuestion(2);
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(2));
   const std::string sixteen = "  Šime Žužek  č "_w;
   ASSERT_EQ(sixteen.size(), 16u);
   fake.typed = {"", "A\x01", std::string(17, 'x'), sixteen};
@@ -45,7 +45,7 @@ TEST_F(GameEndTest, TheNameBoxAsksUntilANameOfAtMostSixteenCharactersComes) {
 }
 
 TEST_F(GameEndTest, AGameWithoutAPlaceReturnsToTheMenuWithoutABox) {
-  ReachQuestion(1);
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(1));
   const std::size_t boxes = fake.boxes.size();
   Choose(Wrong());
   RunUntilWaiting();
@@ -65,7 +65,7 @@ TEST_F(GameEndTest, AGameWithoutAPlaceReturnsToTheMenuWithoutABox) {
 TEST_F(GameEndTest, AListThatCannotBeWrittenIsReportedAndTheOldOneStays) {
   std::filesystem::remove(folder / "highscor.dat");
   std::filesystem::create_directory(folder / "highscor.dat");  // in the way of the new file
-  ReachQuestion(2);
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(2));
   const std::size_t boxes = fake.boxes.size();
   Click(*form, form->Izhod);
   RunUntilWaiting();
@@ -95,7 +95,7 @@ class CloseDuringABox : public support::GameScene,
 TEST_P(CloseDuringABox, EndsTheHandlerAndDropsTheEntry) {
   const CloseDuring& c = GetParam();
   const HighScoreList before = List();
-  ReachQuestion(c.wrongAtFirst ? 1 : 2);
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(c.wrongAtFirst ? 1 : 2));
   fake.typed.assign(c.typed.begin(), c.typed.end());
   std::size_t closedAt = 0;
   int pausesAtClose = 0;
@@ -134,9 +134,61 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseDuring{"NoPrize", "Ups!", true, {}, {}}),
     [](const ::testing::TestParamInfo<CloseDuring>& info) { return std::string(info.param.name); });
 
+// Another game sharing the list ends while this one's name box is open and
+// writes its entry first. The list is read again once the name is in, so
+// both entries stay, and this one goes where it now belongs, or nowhere.
+TEST_F(GameEndTest, AnEntryWrittenByAnotherGameWhileTheNameBoxIsOpenStays) {
+  struct Case {
+    const char* what;
+    int othersAbove;              // entries the other game leaves above level 1
+    int place;                    // this game's place then; 0: none
+    std::vector<std::string> after;  // the boxes after the name box
+  };
+  const Case cases[] = {
+      {"one other entry above", 1, 2, {}},
+      {"nine other entries above", 9, 10, {}},
+      {"the list filled above", 10, 0,
+       {"Ni več mesta|Medtem so vas drugi igralci\rizrinili s seznama najboljših."_w}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    const std::filesystem::path file = folder / "highscor.dat";
+    ASSERT_TRUE(WriteHighScores(file, DefaultHighScores()));
+    ReachQuestion(2);  // walking away takes home level 1
+    HighScoreList theirs = DefaultHighScores();
+    for (int k = 0; k < c.othersAbove; ++k) {
+      theirs[static_cast<std::size_t>(k)] = {"Drugi " + std::to_string(k) + "         ",
+                                             static_cast<std::int16_t>(10 + k), 2};
+    }
+    std::size_t nameBoxAt = 0;
+    std::int16_t seconds = -1;
+    fake.onBox = [&](const support::BoxCall& box) {
+      if (nameBoxAt == 0 && box.title == "Čestitamo!"_w) {
+        nameBoxAt = fake.boxes.size();
+        seconds = PlayingTime(fake.now, form->GameStartTime);
+        ASSERT_TRUE(WriteHighScores(file, theirs));
+      }
+    };
+    fake.typed = {"Jaz"};
+    Click(*form, form->Izhod);
+    RunUntilWaiting();
+    fake.onBox = nullptr;
+    ASSERT_NE(nameBoxAt, 0u) << "the name was never asked";
+    EXPECT_EQ(BoxesSince(nameBoxAt), c.after);
+
+    HighScoreList expected = theirs;
+    if (c.place != 0) {
+      InsertEntry(expected, c.place, {"Jaz             ", seconds, 1});
+    }
+    EXPECT_EQ(List(), expected);
+    EXPECT_EQ(form->CurrentScreen, kScreenHighScores) << "the list shows where the game stands";
+  }
+}
+
 TEST_F(GameEndTest, PlayingTimeRunsFromTheFirstQuestionAcrossMidnight) {
   fake.now = 86400 - 30;
-  ReachQuestion(2);  // the opening takes 8.8 s, the first question a few more
+  ASSERT_NO_FATAL_FAILURE(ReachQuestion(2));  // the opening takes 8.8 s, the first question a few more
   const std::int32_t start = form->GameStartTime;
   fake.now = 20.4;  // the next day
   Click(*form, form->Izhod);

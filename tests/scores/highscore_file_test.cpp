@@ -1,14 +1,19 @@
 #include "scores/highscore_file.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <vector>
 
+#include "files/file_lock.h"
 #include "support/read_only_folder.h"
 #include "support/test_bank.h"
 #include "text/cp1250.h"
@@ -75,11 +80,13 @@ TEST(HighScoreBytes, NamesArePaddedCutAndStrippedOfControlCharacters) {
   list[0] = {"Ana", 300, 7};
   list[1] = {"Seventeen chars!!", 1, 1};
   list[2] = {"tab\there", 2, 2};
+  list[3] = {"\xFF", 3, 3};  // ˙, the highest byte a name holds: not damage
   const auto read = ParseHighScores(HighScoreBytes(list));
   ASSERT_TRUE(read);
   EXPECT_EQ((*read)[0], (HighScoreEntry{"Ana             ", 300, 7}));
   EXPECT_EQ((*read)[1].Name, "Seventeen chars!");
   EXPECT_EQ((*read)[2].Name, "tab here        ");
+  EXPECT_EQ((*read)[3].Name, "\xFF               ");
   EXPECT_EQ(HighScoreBytes(list).substr(20, 4), std::string("\x2C\x01\x07\x00", 4));
 }
 
@@ -88,28 +95,125 @@ TEST_F(HighScoreFolder, EnsureLeavesAGood204ByteFileAndReplacesEverythingElse) {
   foreignMagic.replace(0, 4, "XYZ?");
   std::string damagedName = HighScoreBytes(Sample());
   damagedName[4 + 20 * 3 + 5] = '\xE0';  // 224 + 32 > 255
+  const std::string tenMegabytes(10 << 20, 'x');
   struct Case {
     const char* what;
     std::optional<std::string> before;  // nullopt: no file
     std::string after;
+    bool setAside;  // the replaced file kept as highscor.dat.bad
   };
   const Case cases[] = {
-      {"missing", std::nullopt, DefaultFile()},
-      {"empty", "", DefaultFile()},
-      {"203 bytes", DefaultFile().substr(0, 203), DefaultFile()},
-      {"205 bytes", HighScoreBytes(Sample()) + "x", DefaultFile()},
-      {"a damaged name byte", damagedName, DefaultFile()},
-      {"kept", HighScoreBytes(Sample()), HighScoreBytes(Sample())},
-      {"a foreign magic is not looked at", foreignMagic, foreignMagic},
+      {"missing", std::nullopt, DefaultFile(), false},
+      {"empty: nothing to keep", "", DefaultFile(), false},
+      {"203 bytes", DefaultFile().substr(0, 203), DefaultFile(), true},
+      {"205 bytes: a stray byte at the end", HighScoreBytes(Sample()) + "x", DefaultFile(), true},
+      {"10 MB", tenMegabytes, DefaultFile(), true},
+      {"a damaged name byte", damagedName, DefaultFile(), true},
+      {"kept", HighScoreBytes(Sample()), HighScoreBytes(Sample()), false},
+      {"a foreign magic is not looked at", foreignMagic, foreignMagic, false},
   };
+  const fs::path bad = folder / "highscor.dat.bad";
+  Put(bad, "an older damaged list");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove(file);
     if (c.before) Put(file, *c.before);
-    EnsureHighScoreFile(file);
+    const std::optional<std::string> badBefore = Contents(bad);
+    const std::optional<fs::path> aside = EnsureHighScoreFile(file);
     EXPECT_EQ(Contents(file), c.after);
+    if (c.setAside) {
+      EXPECT_EQ(aside, bad);
+      EXPECT_EQ(Contents(bad), c.before) << "the newest one is kept";
+    } else {
+      EXPECT_EQ(aside, std::nullopt);
+      EXPECT_EQ(Contents(bad), badBefore);
+    }
+    fs::remove(bad);
     ExpectOnlyTheFile();
+    Put(bad, "an older damaged list");
   }
+}
+
+// Whether another game could take the list's lock now, without waiting.
+bool AnotherGameCouldLock(const fs::path& list) {
+  const int fd = ::open(FileLock::LockFileOf(list).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return free;
+}
+
+// The list reached through a symbolic link (kept in a synced folder, say):
+// every write goes to the link's target, and the link stays a link.
+TEST_F(HighScoreFolder, AListThatIsASymbolicLinkIsWrittenThroughIt) {
+  const fs::path real = folder / "elsewhere" / "real.dat";
+  fs::create_directory(real.parent_path());
+  Put(real, HighScoreBytes(Sample()));
+  fs::create_symlink(fs::path("elsewhere") / "hop.dat", file);  // relative, two hops
+  fs::create_symlink("real.dat", real.parent_path() / "hop.dat");
+  EXPECT_EQ(EnsureHighScoreFile(file), std::nullopt);
+  EXPECT_EQ(ReadHighScores(file), Sample());
+
+  {
+    // Whichever link a game comes through, it takes the lock beside the list.
+    const FileLock lock(file);
+    ASSERT_TRUE(lock.held());
+    EXPECT_FALSE(AnotherGameCouldLock(real));
+    EXPECT_FALSE(fs::exists(FileLock::LockFileOf(file)));
+  }
+  ASSERT_EQ(AddHighScore(file, {"Jaz             ", 1, 15}).place, 1);
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_TRUE(fs::is_symlink(real.parent_path() / "hop.dat"));
+  EXPECT_EQ(ReadHighScores(real)[0].Name, "Jaz             ");
+  EXPECT_EQ(ReadHighScores(real)[1], Sample()[0]);
+
+  // Damaged behind the link: set aside and replaced there too.
+  Put(real, "cut short");
+  EXPECT_EQ(EnsureHighScoreFile(file), fs::path(real.string() + ".bad"));
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(Contents(real), DefaultFile());
+  EXPECT_EQ(Contents(real.string() + ".bad"), "cut short");
+
+  // A loop of links is never replaced by a plain file.
+  fs::remove(file);
+  fs::create_symlink("highscor.dat", file);
+  EXPECT_FALSE(WriteHighScores(file, Sample()));
+  EXPECT_TRUE(fs::is_symlink(file));
+}
+
+// A crash between writing and renaming leaves a temporary file; the next
+// start removes it once it is old enough not to be another game's write in
+// progress, and nothing else.
+TEST_F(HighScoreFolder, StartUpRemovesOldTemporaryFilesOfTheListOnly) {
+  const auto age = [](const fs::path& p, std::chrono::minutes minutes) {
+    fs::last_write_time(p, fs::file_time_type::clock::now() - minutes);
+  };
+  Put(file, HighScoreBytes(Sample()));
+  const std::vector<std::string> removed = {".highscor.dat.a1B2c3", ".highscor.dat.XXXXXX"};
+  const std::vector<std::string> kept = {
+      ".highscor.dat.Zz9Yy8",   // written a minute ago
+      ".highscor.dat.abc",      // not mkstemp's six characters
+      ".highscor.dat.abc-12",   // nor these
+      "highscor.dat.a1B2c3",    // no leading dot
+      ".nastavitve.a1B2c3",     // another file's
+      "highscor.dat.bad",
+  };
+  for (const std::string& name : removed) {
+    Put(folder / name, "half");
+    age(folder / name, std::chrono::minutes(11));
+  }
+  for (const std::string& name : kept) {
+    Put(folder / name, "half");
+    age(folder / name, std::chrono::minutes(name == ".highscor.dat.Zz9Yy8" ? 1 : 60));
+  }
+  fs::create_directory(folder / ".highscor.dat.dir123");  // not a file
+  age(folder / ".highscor.dat.dir123", std::chrono::minutes(60));
+
+  EXPECT_EQ(EnsureHighScoreFile(file), std::nullopt);
+  for (const std::string& name : removed) EXPECT_FALSE(fs::exists(folder / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
+  EXPECT_TRUE(fs::is_directory(folder / ".highscor.dat.dir123"));
+  EXPECT_EQ(Contents(file), HighScoreBytes(Sample()));
 }
 
 TEST_F(HighScoreFolder, ReadTakesRowsFromOffsetFourAndFallsBackToTheDefaultList) {
@@ -172,6 +276,16 @@ TEST_F(HighScoreFolder, EnsureMakesTheMissingFoldersPrivateAndAnEmptyPathKeepsNo
     EXPECT_EQ(fs::status(f).permissions() & fs::perms::all, fs::perms::owner_all) << f;
   }
 
+  // Too long for the system, as a whole or in one name: no empty folders stay.
+  fs::path tooLong = folder / "long";
+  for (int i = 0; i < 40; ++i) tooLong /= std::string(120, 'd');
+  const fs::path nameTooLong = folder / "a" / "b" / std::string(300, 'n') / "lestvomat";
+  for (const fs::path& list : {tooLong / "highscor.dat", nameTooLong / "highscor.dat"}) {
+    EXPECT_EQ(EnsureHighScoreFile(list), std::nullopt);
+    EXPECT_FALSE(fs::exists(folder / "long"));
+    EXPECT_FALSE(fs::exists(folder / "a"));
+  }
+
   EXPECT_FALSE(WriteHighScores("", Sample()));
   EnsureHighScoreFile("");
   EXPECT_EQ(ReadHighScores(""), DefaultHighScores());
@@ -193,6 +307,47 @@ TEST_F(HighScoreFolder, AReadOnlyFolderKeepsTheOldList) {
     EXPECT_FALSE(fs::exists(file));
   }
   ExpectOnlyTheFile();
+}
+
+TEST_F(HighScoreFolder, TheListsLockKeepsOtherGamesOutUntilItIsLetGo) {
+  EXPECT_EQ(FileLock::LockFileOf(file), folder / "highscor.dat.lock");
+  EXPECT_TRUE(AnotherGameCouldLock(file));
+  {
+    const FileLock lock(file);
+    ASSERT_TRUE(lock.held());
+    EXPECT_FALSE(AnotherGameCouldLock(file));
+  }
+  EXPECT_TRUE(AnotherGameCouldLock(file));
+  fs::remove(FileLock::LockFileOf(file));
+  {
+    const support::ReadOnlyFolder readOnly(folder);
+    ASSERT_EQ(readOnly.why(), "");
+    const FileLock lock(file);  // nothing to guard where nothing can be written
+    EXPECT_FALSE(lock.held());
+  }
+}
+
+TEST_F(HighScoreFolder, AnEntryGoesWhereTheStoredListNowHasRoomForIt) {
+  ASSERT_TRUE(WriteHighScores(file, Sample()));
+  const HighScoreEntry mine{"Jaz             ", 300, 10};
+  const EntryResult added = AddHighScore(file, mine);
+  EXPECT_EQ(added.outcome, EntryOutcome::Written);
+  EXPECT_EQ(added.place, 2) << "below level 15, above the slower level 10";
+  HighScoreList expected = Sample();
+  std::copy_backward(expected.begin() + 1, expected.end() - 1, expected.end());
+  expected[1] = mine;
+  EXPECT_EQ(ReadHighScores(file), expected);
+
+  HighScoreList full = Sample();
+  for (auto& e : full) e = {"Boljsi          ", 1, 15};
+  ASSERT_TRUE(WriteHighScores(file, full));
+  EXPECT_EQ(AddHighScore(file, mine).outcome, EntryOutcome::NoPlace);
+  EXPECT_EQ(ReadHighScores(file), full);
+
+  Put(file, "cut short");
+  EXPECT_EQ(AddHighScore(file, mine).outcome, EntryOutcome::Failed);
+  EXPECT_EQ(Contents(file), "cut short");
+  EXPECT_EQ(AddHighScore("", mine).outcome, EntryOutcome::Failed);
 }
 
 }  // namespace

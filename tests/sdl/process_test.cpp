@@ -1,9 +1,44 @@
 #include "platform/sdl/process.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 namespace lestvomat::sdl {
 namespace {
+
+volatile std::sig_atomic_t closeRequested = 0;
+
+// In a child of its own, as a fresh game: SIGHUP as `hangUp` was at start,
+// SDL's SIGTERM handler stood in for by one that notes the close request.
+// Exits 0 when the signals are handled as `expectClose` says.
+int ChildSeesHangUp(void (*hangUp)(int), bool expectClose) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    std::signal(SIGHUP, hangUp);
+    std::signal(SIGTERM, [](int) { closeRequested = 1; });
+    HandleProcessSignals();
+    std::raise(SIGHUP);
+    std::raise(SIGUSR1);
+    std::raise(SIGPIPE);
+    struct sigaction quit {};
+    ::sigaction(SIGQUIT, nullptr, &quit);
+    const bool ok = closeRequested == (expectClose ? 1 : 0) && quit.sa_handler == SIG_DFL;
+    ::_exit(ok ? 0 : 3);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
+}
+
+TEST(ProcessSignals, AHangUpClosesTheGameUnlessItWasIgnoredAtStart) {
+  // Alive after SIGUSR1 and SIGPIPE, and closing on SIGHUP.
+  EXPECT_EQ(ChildSeesHangUp(SIG_DFL, true), 0);
+  // Under nohup the hang-up stays ignored.
+  EXPECT_EQ(ChildSeesHangUp(SIG_IGN, false), 0);
+}
 
 TEST(NoDisplayMessage, NamesWhatIsMissingUnlessAHeadlessDriverWasAskedFor) {
   struct Case {

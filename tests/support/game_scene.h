@@ -48,15 +48,23 @@ class GameScene : public ::testing::Test {
   }
   void Choose(int i) { Click(*form, form->AField(i)); }
   int Wrong() const { return form->CorrectAns % 4 + 1; }
-  // Plays right answers until question `n` has been revealed.
-  void ReachQuestion(int n) {
-    StartGame();
+  // Plays right answers until question `n` has been revealed. Each right
+  // answer must climb one question: a wrong turn fails at once, naming the
+  // question, instead of looping until the suite's time-out.
+  void ClimbTo(int n) {
     while (form->QuestionNo < n) {
+      const int at = form->QuestionNo;
       Choose(form->CorrectAns);
       RunUntilWaiting();
+      ASSERT_EQ(form->QuestionNo, at + 1) << "the right answer at question " << at << " did not climb";
     }
     ASSERT_EQ(form->QuestionNo, n);
     ASSERT_TRUE(form->Question.visible);
+  }
+  void ReachQuestion(int n) {
+    StartGame();
+    ASSERT_EQ(form->QuestionNo, 1) << "the game did not present question 1";
+    ClimbTo(n);
   }
   HighScoreList List() const { return ReadHighScores(folder / "highscor.dat"); }
   // The boxes shown since `from`, as "title|text".

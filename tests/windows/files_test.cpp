@@ -4,12 +4,17 @@
 #include <windows.h>
 #undef ReplaceFile  // windows.h's own, by a macro
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "files/atomic_file.h"
+#include "files/file_lock.h"
 #include "scores/highscore_file.h"
 
 namespace lestvomat {
@@ -78,6 +83,54 @@ TEST_F(WindowsFolder, TheListIsMadeInMissingFoldersAndKeptAcrossGames) {
   ASSERT_TRUE(WriteHighScores(file, changed));
   ASSERT_TRUE(WriteHighScores(file, changed));  // the second save, too
   EXPECT_EQ(ReadHighScores(file), changed);
+}
+
+TEST_F(WindowsFolder, TheListsLockKeepsASecondGameWaitingUntilTheFirstLetsGo) {
+  const fs::path file = folder / "highscor.dat";
+  std::optional<FileLock> first(std::in_place, file);
+  ASSERT_TRUE(first->held());
+  std::atomic<bool> got{false};
+  std::thread second([&] {
+    FileLock lock(file);
+    got = lock.held();
+  });
+  // Half a second is ample for a lock that is free to be taken.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_FALSE(got) << "the second lock was taken while the first was held";
+  first.reset();
+  second.join();
+  EXPECT_TRUE(got);
+  EXPECT_TRUE(fs::exists(FileLock::LockFileOf(file)));
+}
+
+TEST_F(WindowsFolder, SetAsideMovesTheFileOverAnOlderOne) {
+  const fs::path file = folder / "highscor.dat";
+  ASSERT_TRUE(ReplaceFile(file, "damaged"));
+  ASSERT_TRUE(ReplaceFile(folder / "highscor.dat.bad", "older"));
+  const auto aside = SetAside(file, ".bad");
+  ASSERT_TRUE(aside.has_value());
+  EXPECT_EQ(*aside, folder / "highscor.dat.bad");
+  EXPECT_EQ(Contents(*aside), "damaged");
+  EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(WindowsFolder, OnlyOldTemporariesOfTheFileAreRemoved) {
+  const fs::path file = folder / "highscor.dat";
+  ASSERT_TRUE(ReplaceFile(file, "list"));
+  const auto put = [&](const char* name, std::chrono::minutes age) {
+    std::ofstream(folder / name) << "x";
+    fs::last_write_time(folder / name, fs::file_time_type::clock::now() - age);
+  };
+  put(".highscor.dat.1234.0", std::chrono::minutes(60));   // a crash's leftover
+  put(".highscor.dat.1234.1", std::chrono::minutes(1));    // another game's write
+  put(".highscor.dat.backup", std::chrono::minutes(60));   // not ours
+  put(".asked.txt.1234.0", std::chrono::minutes(60));      // another file's
+  RemoveLeftoverTemporaries(file);
+  EXPECT_FALSE(fs::exists(folder / ".highscor.dat.1234.0"));
+  for (const char* kept : {".highscor.dat.1234.1", ".highscor.dat.backup", ".asked.txt.1234.0"}) {
+    EXPECT_TRUE(fs::exists(folder / kept)) << kept;
+  }
+  EXPECT_EQ(Contents(file), "list");
 }
 
 }  // namespace

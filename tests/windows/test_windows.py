@@ -6,15 +6,15 @@ as `wine64 lestvomat.exe`, in wine prefixes of the tests' own."""
 import getpass
 import os
 import shutil
-import struct
 import subprocess
 import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "e2e"))
-from gamelib import (DATA_DIR, MENU_ROWS, SUB_TITLE_TOP, WALK_AWAY, Display, Game,  # noqa: E402
-                     ScreenChecks, find_box, intro_picture, next_question, reveal, right_slot,
-                     row_caption, save_shot, start_game, to_menu, wait_box, wait_look, wait_until)
+from gamelib import (DATA_DIR, WALK_AWAY, Display, Game, ScreenChecks, intro_picture,  # noqa: E402
+                     next_question, reveal, right_slot, save_shot, start_game, to_menu, wait_box,
+                     wait_look, wait_until)
+from test_game import read_list, wait_list_with_first_row  # noqa: E402
 
 GAME = os.environ.get("LESTVOMAT_WINDOWS_GAME", "")
 SETUP = os.environ.get("LESTVOMAT_WINDOWS_SETUP", "")
@@ -24,17 +24,6 @@ WINE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "wine.sh")
 WINESERVER = "/usr/lib/wine/wineserver"
 NAME = "Žiga Čuš"
 BAD_BANK = b"LX" + bytes(45) + b"rest of a bank"
-
-
-def read_list(data):
-    """highscor.dat as (name, seconds, level) rows."""
-    assert len(data) == 204 and data[:4] == b"LHS!", data[:8]
-    rows = []
-    for k in range(10):
-        row = data[4 + 20 * k:24 + 20 * k]
-        name = bytes((b + 32) & 0xFF for b in row[:16]).decode("cp1250")
-        rows.append((name, *struct.unpack("<hh", row[16:])))
-    return rows
 
 
 class Prefix:
@@ -141,15 +130,12 @@ class ZipFolder(ScreenChecks, unittest.TestCase):
             x.type_into(NAME, entry)
             save_shot(x.screenshot(), "wine-name-typed")
             x.key("Return")
-            listed = x.wait_screen(
-                lambda s: find_box(s) is None and s.region(row_caption(SUB_TITLE_TOP))
-                == menu.region(row_caption(MENU_ROWS["Seznam najboljših"]))
-                and s.text_pixels((56, 216, 694, 16)) > 300,
-                30, "the list of the best")
+            listed = wait_list_with_first_row(x, menu)
             save_shot(listed, "wine-list")
             self.assertTrue(game.running(), game.stderr)
 
-        rows = read_list(open(stored, "rb").read())
+        with open(stored, "rb") as f:
+            rows = read_list(f.read())
         self.assertEqual((rows[0][0], rows[0][2]), (NAME.ljust(16), 2), rows)
         self.assertEqual(rows[1:], [("(nihče...)".ljust(16), 0, 0)] * 9)
         for place in (folder.path, elsewhere):
@@ -178,7 +164,8 @@ class ZipFolder(ScreenChecks, unittest.TestCase):
     def test_help_version_and_mistakes_reach_whoever_started_it(self):
         exe = os.path.join(GAME, "lestvomat.exe")
         version = self.prefix.run([exe, "--version"])
-        self.assertEqual((version.returncode, version.stdout), (0, b"lestvomat 1.0\n"), version)
+        # Text on Windows ends its lines with CR LF.
+        self.assertEqual((version.returncode, version.stdout), (0, b"lestvomat 1.0\r\n"), version)
         usage = self.prefix.run([exe, "--help"])
         self.assertEqual(usage.returncode, 0, usage)
         text = usage.stdout.decode("utf-8")
@@ -217,14 +204,16 @@ class Installer(unittest.TestCase):
                 to_menu(x)  # its sounds, fonts and bank were found
                 wait_until(lambda: os.path.isfile(stored), 30, what="the list in %APPDATA%")
                 self.assertTrue(game.running(), game.stderr)
-            kept = open(stored, "rb").read()
+            with open(stored, "rb") as f:
+                kept = f.read()
             self.assertFalse(os.path.exists(os.path.join(installed, "highscor.dat")))
 
             self.assertEqual(prefix.run([os.path.join(installed, "uninstall.exe"), "/S"]).returncode, 0)
             # The uninstaller runs on from a copy of itself: wait for its work.
             wait_until(lambda: not os.path.exists(installed), 120, what="the game's folder to go")
             self.assertFalse(os.path.exists(menu))
-            self.assertEqual(open(stored, "rb").read(), kept)
+            with open(stored, "rb") as f:
+                self.assertEqual(f.read(), kept)
         finally:
             prefix.end()
 

@@ -60,8 +60,12 @@ std::string ToBankText(std::string_view utf8, std::string& problem) {
     if (!byte || !AlphabetBytes()[*byte]) {
       char code[16];
       std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
-      problem = "the character " + Quote(utf8.substr(start, pos - start)) + " (" + code +
-                ") is not in the bank's alphabet";
+      // A control character is named by its code alone: printed raw it
+      // would be invisible, or cut the message short.
+      const bool control = cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
+      problem = "the character " +
+                (control ? std::string() : Quote(utf8.substr(start, pos - start)) + " ") + "(" +
+                code + ") is not in the bank's alphabet";
       return "";
     }
     out += static_cast<char>(*byte);
@@ -81,7 +85,8 @@ unsigned char FoldCase(unsigned char c) {
 
 bool IsWordByte(unsigned char c) {
   if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
-  return c >= 128 && c != 128 && c != 176;  // letters with marks; not the euro or degree sign
+  // Letters with marks; not the euro sign, the en dash, the quotation marks or the degree sign.
+  return c > 128 && c != 150 && c != 171 && c != 187 && c != 176;
 }
 
 // Lower case, punctuation dropped, words separated by single spaces.
@@ -340,12 +345,17 @@ void ParseQuestionFile(const SourceFile& file, std::vector<SourceQuestion>& ques
 
 void CheckQuestions(const std::vector<SourceQuestion>& questions, std::vector<Diagnostic>& errors) {
   std::array<int, 16> perLevel{};
+  bool overfull = false;
   for (const SourceQuestion& q : questions) {
     if (++perLevel[q.level] == kMaxLevelRecords + 1) {
+      overfull = true;
       errors.push_back({q.file, q.line, "level " + std::to_string(q.level) +
                                             " already has 155 questions, the most a level holds"});
     }
   }
+  // Comparing every question with every other would take minutes on a huge
+  // input that cannot be a bank anyway.
+  if (overfull) return;
 
   // Word sets as sorted ids, and for each word the questions holding it, so
   // each question is compared only with those sharing a word with it.
@@ -498,8 +508,11 @@ CompileResult CompileBank(const std::vector<SourceFile>& files) {
     spread.fields.assign(fields[l].begin(), fields[l].end());
     std::stable_sort(spread.fields.begin(), spread.fields.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
+    // The game asks a question of every level; one with none has nothing
+    // to show.
     if (levels[l].empty()) {
-      result.warnings.push_back({"", 0, "level " + std::to_string(level) + " has no questions"});
+      result.errors.push_back({"", 0, "level " + std::to_string(level) +
+                                          " has no questions; every level needs at least one"});
     }
     for (const auto& [field, count] : spread.fields) {
       // A third is where a level starts to feel like one subject's quiz.
@@ -511,6 +524,7 @@ CompileResult CompileBank(const std::vector<SourceFile>& files) {
       }
     }
   }
+  if (!result.errors.empty()) return result;
   const BankImage image = EncodeBank(levels, BuildCharCode(CharCodeList));
   if (!image.ok()) {
     result.errors.push_back({"", 0, image.error});

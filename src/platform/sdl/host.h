@@ -22,8 +22,9 @@ Surroundings ReadSurroundings(const char* dataFromExecutable);
 
 // Shows a text the player asked for (--help, --version) or a mistake on the
 // command line, where the player started the game from: the terminal, or on
-// Windows the console of cmd.exe or, from Explorer, a small box.
-void TellPlayer(const std::string& utf8, bool mistake);
+// Windows the console of cmd.exe or, from Explorer, a small box. False when
+// the text did not arrive (a full disk, a closed pipe), said on stderr.
+bool TellPlayer(const std::string& utf8, bool mistake);
 
 // The local time of day of `t`. Called by the platform's clock.
 std::tm LocalTime(std::time_t t);

@@ -59,8 +59,14 @@ Surroundings ReadSurroundings(const char* dataFromExecutable) {
   return where;
 }
 
-void TellPlayer(const std::string& utf8, bool mistake) {
-  std::fputs(utf8.c_str(), mistake ? stderr : stdout);
+bool TellPlayer(const std::string& utf8, bool mistake) {
+  FILE* stream = mistake ? stderr : stdout;
+  std::fputs(utf8.c_str(), stream);
+  if (std::fflush(stream) != 0 || std::ferror(stream)) {
+    std::perror("lestvomat");
+    return false;
+  }
+  return true;
 }
 
 std::tm LocalTime(std::time_t t) {

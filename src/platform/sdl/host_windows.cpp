@@ -72,7 +72,7 @@ Surroundings ReadSurroundings(const char* dataFromExecutable) {
   return where;
 }
 
-void TellPlayer(const std::string& utf8, bool mistake) {
+bool TellPlayer(const std::string& utf8, bool mistake) {
   const DWORD which = mistake ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE;
   FILE* stream = mistake ? stderr : stdout;
   // A program for the desktop has no console of its own: it writes into
@@ -83,12 +83,15 @@ void TellPlayer(const std::string& utf8, bool mistake) {
   if (Leads(which)) {
     if (GetFileType(GetStdHandle(which)) == FILE_TYPE_CHAR) SetConsoleOutputCP(CP_UTF8);
     std::fputs(utf8.c_str(), stream);
-    std::fflush(stream);
-    return;
+    if (std::fflush(stream) != 0 || std::ferror(stream)) {
+      std::perror("lestvomat");
+      return false;
+    }
+    return true;
   }
   // Started from Explorer or a shortcut: nowhere to write, so a box.
-  SDL_ShowSimpleMessageBox(mistake ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION,
-                           "Lestvomat", utf8.c_str(), nullptr);
+  return SDL_ShowSimpleMessageBox(mistake ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION,
+                                  "Lestvomat", utf8.c_str(), nullptr) == 0;
 }
 
 std::tm LocalTime(std::time_t t) {

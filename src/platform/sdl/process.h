@@ -43,6 +43,20 @@ void SystemErrorBox(const std::string& title, const std::string& text, BoxIcon i
 BoxAnswer SystemBox(const std::string& title, const std::string& text, BoxButtons buttons,
                     BoxIcon icon);
 
+// After SDL_Init, which turns SIGINT and SIGTERM into a close request: a
+// hang-up (the terminal closed) ends the game the same way, unless it was
+// ignored at start (nohup); SIGUSR1, SIGUSR2 and SIGPIPE, which mean
+// nothing to the game, are ignored; SIGQUIT keeps its core dump.
+void HandleProcessSignals();
+
+// On X11, after SDL_Init: the game's window destroyed by another program
+// (xkill, xdotool windowclose) ends the game as a close request does,
+// through Form_Unload with status 0, instead of through Xlib's exit(1).
+void SurviveALostWindow();
+// True once that happened. SDL_Quit would then restore Xlib's own handler
+// before the last errors for the lost window arrive, and exit(1).
+bool WindowLost();
+
 // Opt-in for bench/process.py: LESTVOMAT_REPORT_FIRST_FRAME=1 prints the
 // monotonic time of the first present to stderr, to time the start-up.
 // Called after every present; only the first prints.
