@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include <array>
 #include <bit>
 #include <utility>
 
@@ -54,16 +55,28 @@ void Form1::Register(Control& c, std::string name, int index) {
 
 // The control table of the window, front to back.
 void Form1::BuildControls() {
+  // The settings: sound, then full screen or a window, one row under the other.
   Opt1Button.kind = ControlKind::Button;
-  Place(Opt1Button, 320, 456, 153, 33);
+  Place(Opt1Button, 320, 400, 153, 33);
   Opt1Button.caption = "Vklopljen / Izklopljen";
   Opt1Button.font = Font{9.75, false};
   Register(Opt1Button, "Opt1Button");
+  Opt2Button.kind = ControlKind::Button;
+  Place(Opt2Button, 320, 472, 153, 33);
+  Opt2Button.caption = "Čez ves zaslon / V oknu"_w;
+  Opt2Button.font = Font{9.75, false};
+  Register(Opt2Button, "Opt2Button");
 
-  MakeLabel(Opt1Label, 352, 432, 100, 13, "Zvok v igri", Font{9.75, true}, kButtonText,
+  MakeLabel(Opt1Label, 352, 376, 100, 13, "Zvok v igri", Font{9.75, true}, kButtonText,
             Align::Left);
   Opt1Label.autoSize = true;
   Register(Opt1Label, "Opt1Label");
+  MakeLabel(Opt2Label, 352, 448, 100, 13, "Prikaz igre", Font{9.75, true}, kButtonText,
+            Align::Left);
+  Opt2Label.autoSize = true;
+  Register(Opt2Label, "Opt2Label");
+  MakePicture(KeyFocus, 0, 0, 800, 44, "MenuFocus");
+  Register(KeyFocus, "KeyFocus");
 
   // The list's blue band: rows 1..10 start dark, brighten to row 6, darken again.
   constexpr std::array<Rgb, 11> kListBlue = {0x00, 0x00, 0x33, 0x66, 0x99, 0xCC,
@@ -193,6 +206,7 @@ void Form1::BuildControls() {
   Menu5.onClick = [this](int) { Menu5_Click(); };
   MenuBack.onClick = [this](int) { MenuBack_Click(); };
   Opt1Button.onClick = [this](int) { Opt1Button_Click(); };
+  Opt2Button.onClick = [this](int) { Opt2Button_Click(); };
   for (int i = 1; i <= 4; ++i) {
     AField(i).onClick = [this](int index) { AField_Click(index); };
     AnsLabel(i).onClick = [this](int index) { AnsLabel_Click(index); };
@@ -207,6 +221,8 @@ void Form1::BuildControls() {
 
 Control* Form1::HitTest(double x, double y) const {
   for (Control* c : zOrder_) {
+    // The focus frame is only drawn: the row under it takes the click.
+    if (c == &KeyFocus) continue;
     if (c->visible && c->Contains(x, y)) return c;
   }
   return nullptr;
@@ -241,17 +257,86 @@ void Form1::MouseUp(double x, double y, bool leftButton) {
   }
 }
 
-// A key is a click on the middle of its answer slot: whatever part of the
-// slot lies in front there takes it, and a slot that is hidden, disabled
-// or covered takes no key, as it would take no click.
+// A key is a click on the middle of its control: whatever lies in front
+// there takes it, and a control that is hidden, disabled or covered takes no
+// key, as it would take no click.
+bool Form1::ClickByKey(Control& c) {
+  if (Control* const target = HitTest(c.left + c.width / 2, c.top + c.height / 2);
+      target == &c && c.enabled && c.onClick) {
+    c.onClick(c.index);
+    return true;
+  }
+  return false;
+}
+
 void Form1::KeyDown(Key key) {
-  const int slot = key <= Key::D ? static_cast<int>(key) - static_cast<int>(Key::A) + 1
-                                 : static_cast<int>(key) - static_cast<int>(Key::Digit1) + 1;
-  const Control& field = AField(slot);
-  const Control* const target = HitTest(field.left + field.width / 2, field.top + field.height / 2);
-  const bool inSlot = target == &field || target == &AnsLabel(slot) || target == &Label2(slot) ||
-                      target == &Kara(slot);
-  if (inSlot && target->enabled) AField_Click(slot);
+  const std::array<Control*, 6> rows = {nullptr, &Menu1, &Menu2, &Menu3, &Menu4, &Menu5};
+  const std::array<Control*, 3> options = {nullptr, &Opt1Button, &Opt2Button};
+  const auto step = [](int& focus, int count, int by) {
+    focus = focus == 0 ? (by > 0 ? 1 : count) : (focus - 1 + by + count) % count + 1;
+  };
+  switch (key) {
+    case Key::A: case Key::B: case Key::C: case Key::D:
+    case Key::Digit1: case Key::Digit2: case Key::Digit3: case Key::Digit4: {
+      const int slot = key <= Key::D ? static_cast<int>(key) - static_cast<int>(Key::A) + 1
+                                     : static_cast<int>(key) - static_cast<int>(Key::Digit1) + 1;
+      const Control& field = AField(slot);
+      const Control* const target = HitTest(field.left + field.width / 2, field.top + field.height / 2);
+      const bool inSlot = target == &field || target == &AnsLabel(slot) || target == &Label2(slot) ||
+                          target == &Kara(slot);
+      if (inSlot && target->enabled) AField_Click(slot);
+      break;
+    }
+    case Key::P: ClickByKey(PolYes); break;
+    case Key::G: ClickByKey(GllYes); break;
+    case Key::I: ClickByKey(InvYes); break;
+    case Key::Escape:
+      // Back from a sub-screen, or walking away in a game.
+      if (!ClickByKey(MenuBack)) ClickByKey(Izhod);
+      break;
+    case Key::Up: case Key::Down: {
+      const int by = key == Key::Down ? 1 : -1;
+      if (CurrentScreen == kScreenSettings) {
+        step(optionFocus_, 2, by);
+      } else if (CurrentScreen == kScreenNone && Menu1.visible && Menu1.left == 0) {
+        step(menuFocus_, 5, by);
+      }
+      break;
+    }
+    case Key::Enter:
+      if (CurrentScreen == kScreenSettings && optionFocus_ != 0) {
+        ClickByKey(*options[optionFocus_]);
+      } else if (CurrentScreen == kScreenNone && menuFocus_ == 0) {
+        menuFocus_ = 1;  // the first Enter shows where the next one acts
+      } else if (CurrentScreen == kScreenNone && ClickByKey(*rows[menuFocus_]) &&
+                 CurrentScreen == kScreenSettings && optionFocus_ == 0) {
+        optionFocus_ = 1;  // opened by the keyboard: its player goes on by keys
+      }
+      break;
+    case Key::FullScreen:
+      Opt2Button_Click();
+      break;
+  }
+  PlaceFocus();
+}
+
+// The frame stands over the focused row only while the main menu stands
+// still in its place, and over the focused button while the settings show.
+void Form1::PlaceFocus() {
+  const std::array<Control*, 6> rows = {nullptr, &Menu1, &Menu2, &Menu3, &Menu4, &Menu5};
+  const std::array<Control*, 3> options = {nullptr, &Opt1Button, &Opt2Button};
+  KeyFocus.visible = false;
+  if (CurrentScreen == kScreenSettings && optionFocus_ != 0) {
+    const Control& button = *options[optionFocus_];
+    KeyFocus.picture = "ButtonFocus";
+    Place(KeyFocus, button.left - 5, button.top - 5, button.width + 10, button.height + 10);
+    KeyFocus.visible = button.visible;
+  } else if (CurrentScreen == kScreenNone && menuFocus_ != 0 && !GameStarting()) {
+    const Control& row = *rows[menuFocus_];
+    KeyFocus.picture = "MenuFocus";
+    Place(KeyFocus, row.left, row.top, row.width, row.height);
+    KeyFocus.visible = row.visible && row.left == 0;
+  }
 }
 
 void Form1::Randomize() {

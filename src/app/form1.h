@@ -14,6 +14,7 @@
 
 #include "app/controls.h"
 #include "app/keys.h"
+#include "app/settings_file.h"
 #include "bank/asked.h"
 #include "launch/game_files.h"
 #include "platform/platform.h"
@@ -72,9 +73,12 @@ class Form1 {
   Form1& operator=(const Form1&) = delete;
 
   // ---- Controls, front to back (the stacking order is `ZOrder()`). ----
-  Control Opt1Button;
+  Control Opt1Button, Opt2Button;
   Timer GameTimer{20}, EfectHS{1000}, IntroTimer{20};
-  Control Opt1Label;
+  Control Opt1Label, Opt2Label;
+  // The keyboard's focus: a frame over the focused menu row or settings
+  // button, shown only once a key has moved it.
+  Control KeyFocus;
   ControlArray<0, 10> High;
   Control BlankOptions, AnsInvert, Izhod, GllPer;
   ControlArray<1, 4> GllBar;
@@ -144,6 +148,8 @@ class Form1 {
   void Menu5_Click();
   void MenuBack_Click();
   void Opt1Button_Click();
+  // Full screen or a window; also Alt+Enter and F11 anywhere.
+  void Opt2Button_Click();
 
   // ---- Sound (sound/sound.cpp). ----
   void PlayWav(const std::string& file, std::int16_t flags);
@@ -185,7 +191,11 @@ class Form1 {
   void MouseDown(double x, double y);
   void MouseUp(double x, double y, bool leftButton = true);
   // A key pressed (not a key held down). A to D and 1 to 4 click answer
-  // slot 1 to 4; nothing else has a key.
+  // slot 1 to 4, P, G and I the lifelines, Escape walks away in a game and
+  // leads back from a sub-screen; the arrows move the focus over the menu's
+  // rows and the settings' buttons, Enter clicks the focused one. Each key
+  // is a click on its control and acts only where that click would act.
+  // FullScreen switches between full screen and a window anywhere.
   void KeyDown(Key key);
   // The front-most visible control under the point, or nullptr.
   Control* HitTest(double x, double y) const;
@@ -219,6 +229,13 @@ class Form1 {
   bool AnswerChosen() const;
   void JudgeAnswer(int chosen);
   void SetAnswerSlotsEnabled(bool enabled);
+  // A click on the middle of `c`, as the mouse would give it; false when
+  // something else lies in front there, or `c` is hidden or disabled.
+  bool ClickByKey(Control& c);
+  // Puts KeyFocus over the focused control while it stands in place.
+  void PlaceFocus();
+  void KeepSettings(const Settings& now);
+  void ShowDisplayCaption();
 
   Platform& platform_;
   GameFiles files_;
@@ -230,6 +247,10 @@ class Form1 {
   std::filesystem::path askedFile_;  // empty: nowhere to keep them
   std::mt19937_64 rng_;
   std::uint64_t seedCount_ = 0;
+  Settings settings_;
+  // The focused menu row (1..5) and settings button (1..2); 0: no key yet.
+  int menuFocus_ = 0;
+  int optionFocus_ = 0;
 };
 
 }  // namespace lestvomat

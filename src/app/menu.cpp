@@ -55,6 +55,12 @@ void Form1::SlideMenuRows(double end) {
     }
     Menu3.left = Menu5.left = Menu1.left;
     Menu4.left = Menu2.left;
+    // The focus shows once the rows stand in place, never while they leave.
+    if (end == 0) {
+      PlaceFocus();
+    } else {
+      KeyFocus.visible = false;
+    }
     platform_.PauseAndShow(1);
   }
 }
@@ -105,6 +111,8 @@ void Form1::MenuBack_Click() {
       BlankOptions.visible = false;
       Opt1Label.visible = false;
       Opt1Button.visible = false;
+      Opt2Label.visible = false;
+      Opt2Button.visible = false;
       break;
     default:
       break;

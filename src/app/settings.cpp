@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "text/cp1250.h"
 
 namespace lestvomat {
 
@@ -8,6 +9,9 @@ void Form1::Menu4_Click() {
   Opt1Label.visible = true;
   Opt1Button.caption = SoundOn ? "Vklopljen" : "Izklopljen";
   Opt1Button.visible = true;
+  Opt2Label.visible = true;
+  ShowDisplayCaption();
+  Opt2Button.visible = true;
 }
 
 // PlayWav does nothing while sound is off, so the silencing sound goes out
@@ -22,6 +26,33 @@ void Form1::Opt1Button_Click() {
     Opt1Button.caption = "Vklopljen";
     PlayWav("sounds\\groove.wav", kPlayLoop);
   }
+  Settings kept = settings_;
+  kept.soundOn = SoundOn != False;
+  KeepSettings(kept);
+}
+
+// Runs also from Alt+Enter while another handler waits in a box: it touches
+// nothing of the game, only the display, this row's caption and the file.
+void Form1::Opt2Button_Click() {
+  if (platform_.SetFullScreen(!platform_.FullScreen())) {
+    Settings kept = settings_;
+    kept.fullScreen = platform_.FullScreen();
+    KeepSettings(kept);
+  }
+  ShowDisplayCaption();
+}
+
+void Form1::ShowDisplayCaption() {
+  Opt2Button.caption = platform_.FullScreen() ? "Čez ves zaslon"_w : "V oknu"_w;
+}
+
+// Written only when the player changes a setting, and only that one: a run
+// in --window keeps the full screen chosen before. A file that cannot be
+// written costs the next start this choice, and nothing else.
+void Form1::KeepSettings(const Settings& now) {
+  if (now == settings_) return;
+  settings_ = now;
+  SaveSettings(SettingsFile(files_), settings_);
 }
 
 }  // namespace lestvomat

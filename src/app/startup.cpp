@@ -5,18 +5,24 @@ namespace lestvomat {
 
 bool Form1::Form_Load() {
   PrepareHighScoreFile();
-  SoundOn = True;
+  // The player's kept settings; none kept: sound on, full screen.
+  settings_ = LoadSettings(SettingsFile(files_));
+  SoundOn = settings_.soundOn ? True : False;
   // A bad bank ends the program before the display is touched.
   if (!OpenBank()) return false;
   const ScreenSize screen = platform_.ScreenResolution();
   OldScreenWidth = static_cast<std::int16_t>(screen.width);
   OldScreenHeight = static_cast<std::int16_t>(screen.height);
+  // A window chosen in the settings; --window has already chosen one for this run.
+  if (!settings_.fullScreen) platform_.SetFullScreen(false);
   if (SetScreenMode(800, 600) == False) {
     platform_.FatalError("Error", "Sorry! No support!", BoxIcon::Stop);
     return false;
   }
   platform_.ShowWindow(0, 0, 800, 600);
-  // The intro's timetable counts from here.
+  // The intro's timetable counts from here; PlayWav stamps it only with
+  // sound on, and a start with sound kept off still wants its intro.
+  PhaseStart = platform_.Clock();
   PlayWav("sounds\\intro.wav", kPlayOnce);
   IntroTimer.enabled = true;
   return true;

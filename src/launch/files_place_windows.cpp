@@ -7,7 +7,8 @@ namespace lestvomat {
 std::string WhereFilesAreText() {
   return "Igra bere vprašanja in zvoke iz mape, v kateri je lestvomat.exe\n"
          "(memory.sys, sounds\\), seznam najboljših pa hrani v\n"
-         "%APPDATA%\\lestvomat\\highscor.dat.\n";
+         "%APPDATA%\\lestvomat\\highscor.dat.\n"
+         "Nastavitve (zvok, okno) so v datoteki settings.txt poleg seznama.\n";
 }
 
 }  // namespace lestvomat

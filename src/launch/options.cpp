@@ -47,7 +47,16 @@ std::string UsageText() {
          "  -h, --help            izpiše to pomoč\n"
          "      --version         izpiše različico igre\n"
          "\n"
-         "Brez --window igra teče čez ves zaslon pri ločljivosti 800 × 600.\n"
+         "Brez --window igra teče čez ves zaslon pri ločljivosti 800 × 600, razen\n"
+         "kadar ste v nastavitvah izbrali okno; --window velja le za ta zagon.\n"
+         "\n"
+         "Tipke:\n"
+         "  A–D ali 1–4           izbere odgovor\n"
+         "  P, G, I               pol pol, glas ljudstva, inverzija\n"
+         "  Esc                   odstop med vprašanjem; nazaj iz seznama,\n"
+         "                        pravil in nastavitev\n"
+         "  ↑, ↓, Enter           izbira vrstice v meniju in v nastavitvah\n"
+         "  Alt+Enter, F11        preklop med celim zaslonom in oknom\n"
          "\n" +
          WhereFilesAreText();
 }

@@ -50,6 +50,19 @@ class Platform {
   // now runs at that size. Called by SetScreenMode (start-up and shutdown).
   virtual bool ChangeDisplayMode(int width, int height) = 0;
 
+  // True while the game shows full screen, false in an ordinary window
+  // (--window, or the player's choice). Asked by Form_Load and by the
+  // settings screen for the display row's caption.
+  virtual bool FullScreen() = 0;
+
+  // Shows the game full screen at the game's display mode, or in an ordinary
+  // window with the display as the desktop has it; at once while the window
+  // is shown, else from ShowWindow on. True when it now shows as asked (a
+  // display that refuses 800 x 600 keeps the window). Called by Form_Load
+  // with the kept choice, and by the display row and its key (Alt+Enter,
+  // F11) at any moment, also while a box is open.
+  virtual bool SetFullScreen(bool fullScreen) = 0;
+
   // Places the window and makes it visible. Called at the end of Form_Load.
   virtual void ShowWindow(int left, int top, int width, int height) = 0;
 

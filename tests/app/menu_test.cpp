@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "support/fake_platform.h"
 #include "support/scene.h"
+#include "support/test_bank.h"
 
 namespace lestvomat {
 namespace {
@@ -21,7 +22,9 @@ struct Step {
 class MenuTest : public ::testing::Test {
  protected:
   FakePlatform fake;
-  Form1 form{fake};
+  // The sound button keeps its setting in the folder: a folder of its own.
+  support::TempFolder folder;
+  Form1 form{fake, folder};
   std::vector<Step> steps;
 
   void SetUp() override {

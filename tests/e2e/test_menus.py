@@ -24,14 +24,17 @@ def rules_content(image):
     return image.text_pixels((40, 190, 720, 320)) > 5000
 
 
-SETTINGS_BUTTON = (320, 456, 153, 33)
+SETTINGS_BUTTON = (320, 400, 153, 33)  # the sound row's; the display row's is 72 px lower
 
 
 def settings_content(image):
-    # An empty panel but for "Zvok v igri" and the button under it.
-    return (image.text_pixels((40, 190, 720, 220)) < 100
-            and image.text_pixels((352, 432, 100, 13)) > 50
-            and image.text_pixels(SETTINGS_BUTTON) > 100)
+    # An empty panel but for "Zvok v igri" and "Prikaz igre", each with its
+    # button under it.
+    return (image.text_pixels((40, 190, 720, 170)) < 100
+            and image.text_pixels((352, 376, 100, 13)) > 50
+            and image.text_pixels(SETTINGS_BUTTON) > 100
+            and image.text_pixels((352, 448, 100, 13)) > 50
+            and image.text_pixels((320, 472, 153, 33)) > 100)
 
 
 # Parts of each sub-screen that nothing may change while it is open (the
@@ -123,8 +126,8 @@ class Menus(ScreenChecks, unittest.TestCase):
                 lambda s: s.region(SETTINGS_BUTTON) != on.region(SETTINGS_BUTTON)
                 and s.text_pixels(SETTINGS_BUTTON) > 100, 10, "the button's caption to change")
             save_shot(off, "settings-off")
-            self.assertEqual(off.region((0, 0, 800, 456)), on.region((0, 0, 800, 456)),
-                             "more than the button changed")
+            for part in ((0, 0, 800, 400), (0, 433, 800, 167)):
+                self.assertEqual(off.region(part), on.region(part), "more than the button changed")
             x.click(*button)
             wait_until(lambda: x.screenshot().region(SETTINGS_BUTTON) == on.region(SETTINGS_BUTTON),
                        10, what="the first caption back")

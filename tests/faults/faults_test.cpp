@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "app/settings_file.h"
 #include "bank/bank_file.h"
 #include "scores/highscore_file.h"
 #include "scores/ranking.h"
@@ -313,8 +314,8 @@ TEST(ListAtTheGameEnd, AListThatCannotBeReadKeepsItsBytes) {
       fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
       EXPECT_EQ(Contents(file), kept);
     }
-    EXPECT_EQ(Names(folder),
-              (std::set<std::string>{"highscor.dat", "highscor.dat.lock", "memory.sys"}));
+    EXPECT_EQ(Names(folder), (std::set<std::string>{"highscor.dat", "highscor.dat.lock",
+                                                    "asked.txt", "memory.sys"}));
   }
 }
 
@@ -399,6 +400,82 @@ TEST(BankFaults, TheRealBankCutShortStopsStartUpWithTheDamagedBankMessage) {
   FakePlatform fake;
   Form1 form{fake, folder};
   EXPECT_TRUE(form.Form_Load()) << "the real bank whole";
+}
+
+// A settings file gone wrong on disk starts the game with the defaults (sound
+// on, full screen), as if there were none, and says nothing; the first change
+// of a setting replaces it with a good file where a file can stand.
+TEST(SettingsFaults, ADamagedSettingsFileGivesTheDefaultsAndIsReplacedOnChange) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& file)> make;
+    bool replaced;  // a change of a setting writes a good file over it
+  };
+  const auto write = [](std::string bytes) {
+    return [bytes](const fs::path& file) { std::ofstream(file, std::ios::binary) << bytes; };
+  };
+  const Case cases[] = {
+      {"empty", write(""), true},
+      {"a later version", write("version=2\nsound=off\ndisplay=window\n"), true},
+      {"cut short", write("version=1\nsound=of"), true},
+      {"binary garbage", write(std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)), true},
+      {"far too long", write("version=1\n" + std::string(100000, '#') + "\nsound=off\n"), true},
+      {"a directory", [](const fs::path& file) { fs::create_directory(file); }, false},
+      {"a dangling link", [](const fs::path& file) { fs::create_symlink("nowhere", file); }, true},
+      {"a fifo", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const support::TempFolder folder;
+    support::WriteTestBank(folder);
+    const fs::path file = folder / "settings.txt";
+    c.make(file);
+    FakePlatform fake;
+    Form1 form{fake, folder};
+    ::alarm(20);  // a start-up that blocks ends the test instead of hanging it
+    ASSERT_TRUE(form.Form_Load());
+    ::alarm(0);
+    EXPECT_EQ(form.SoundOn, True);
+    EXPECT_TRUE(fake.fullScreen);
+    EXPECT_TRUE(fake.fullScreenRequests.empty());
+    EXPECT_TRUE(fake.boxes.empty());
+    EXPECT_TRUE(fake.fatalErrors.empty());
+    form.MouseDown(400, 300);
+    fake.Advance(0.02);
+    form.IntroTimer_Timer();
+    form.MouseUp(400, 300);
+    Click(form, form.Menu4);
+    Click(form, form.Opt1Button);
+    EXPECT_EQ(form.SoundOn, False) << "the switch works all the same";
+    EXPECT_TRUE(fake.boxes.empty());
+    if (c.replaced) {
+      EXPECT_EQ(LoadSettings(file), (Settings{false, true}));
+    } else {
+      EXPECT_TRUE(fs::is_directory(file)) << "what is not a file is left alone";
+    }
+  }
+}
+
+// Settings that cannot be written cost only the next start its choice.
+TEST(SettingsFaults, AReadOnlyFolderKeepsTheOldFileAndTheGameGoesOn) {
+  const support::TempFolder folder;
+  support::WriteTestBank(folder);
+  const fs::path file = folder / "settings.txt";
+  std::ofstream(file) << FormatSettings({true, false});
+  FakePlatform fake;
+  Form1 form{fake, folder};
+  ASSERT_TRUE(form.Form_Load());
+  EXPECT_FALSE(fake.fullScreen) << "the kept window";
+  ReadOnlyFolder readOnly(folder);
+  ASSERT_EQ(readOnly.why(), "") << "cannot make a read-only folder";
+  form.KeyDown(Key::FullScreen);
+  EXPECT_TRUE(fake.fullScreen);
+  form.KeyDown(Key::FullScreen);
+  form.KeyDown(Key::FullScreen);
+  EXPECT_TRUE(fake.fullScreen);
+  EXPECT_TRUE(fake.boxes.empty());
+  EXPECT_EQ(Contents(file), FormatSettings({true, false}));
+  EXPECT_EQ(Names(folder), (std::set<std::string>{"memory.sys", "highscor.dat", "settings.txt"}));
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ constexpr ExpectedPicture kExpected[] = {
     {"Menu4", 800, 44},
     {"Menu5", 800, 44},
     {"MenuBack", 800, 44},
+    // The keyboard's focus over a menu row and over a settings button.
+    {"MenuFocus", 800, 44},
+    {"ButtonFocus", 163, 43},
     {"Instructions", 769, 353},
     {"BlankOptions", 769, 353},
     {"Logo1", 426, 403},

@@ -13,7 +13,7 @@ SDL_Keysym Press(SDL_Scancode scancode, SDL_Keycode sym, Uint16 mod = KMOD_NONE)
   return key;
 }
 
-TEST(GameKey, LettersByMeaningDigitsByPlace) {
+TEST(GameKey, LettersByMeaningDigitsByPlaceAndTheSwitchOfTheDisplay) {
   struct Row {
     SDL_Keysym press;
     std::optional<Key> key;
@@ -32,7 +32,21 @@ TEST(GameKey, LettersByMeaningDigitsByPlace) {
       {Press(SDL_SCANCODE_KP_3, SDLK_PAGEDOWN), Key::Digit3},  // Num Lock off
       {Press(SDL_SCANCODE_5, SDLK_5), std::nullopt},
       {Press(SDL_SCANCODE_E, SDLK_e), std::nullopt},
-      {Press(SDL_SCANCODE_RETURN, SDLK_RETURN), std::nullopt},
+      {Press(SDL_SCANCODE_RETURN, SDLK_RETURN), Key::Enter},
+      {Press(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER), Key::Enter},
+      {Press(SDL_SCANCODE_P, SDLK_p), Key::P},
+      {Press(SDL_SCANCODE_G, SDLK_g), Key::G},
+      {Press(SDL_SCANCODE_I, SDLK_i), Key::I},
+      {Press(SDL_SCANCODE_UP, SDLK_UP), Key::Up},
+      {Press(SDL_SCANCODE_DOWN, SDLK_DOWN), Key::Down},
+      {Press(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE), Key::Escape},
+      // Full screen or a window: Alt+Enter (either Alt, either Enter) and F11.
+      {Press(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT), Key::FullScreen},
+      {Press(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_RALT | KMOD_NUM), Key::FullScreen},
+      {Press(SDL_SCANCODE_F11, SDLK_F11), Key::FullScreen},
+      {Press(SDL_SCANCODE_F11, SDLK_F11, KMOD_LALT), std::nullopt},
+      {Press(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT | KMOD_LCTRL), std::nullopt},
+      {Press(SDL_SCANCODE_P, SDLK_p, KMOD_LALT), std::nullopt},
       {Press(SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL), std::nullopt},
       {Press(SDL_SCANCODE_1, SDLK_1, KMOD_RALT), std::nullopt},
       {Press(SDL_SCANCODE_A, SDLK_a, KMOD_LGUI), std::nullopt},

@@ -30,6 +30,9 @@ class FakePlatform : public Platform {
   double now = 12 * 3600;  // seconds since midnight
   ScreenSize screen{1024, 768};
   bool displayModeWorks = true;
+  bool fullScreen = true;        // full screen or a window (--window)
+  bool fullScreenWorks = true;   // false: the display refuses full screen
+  std::vector<bool> fullScreenRequests;  // every SetFullScreen
 
   std::vector<SoundCall> sounds;
   std::vector<BoxCall> boxes;          // message boxes and input boxes, in order
@@ -82,6 +85,13 @@ class FakePlatform : public Platform {
     displayModes.push_back({width, height});
     if (!displayModeWorks) return false;
     screen = {width, height};
+    return true;
+  }
+  bool FullScreen() override { return fullScreen; }
+  bool SetFullScreen(bool on) override {
+    fullScreenRequests.push_back(on);
+    if (on && !fullScreenWorks) return false;
+    fullScreen = on;
     return true;
   }
   void ShowWindow(int, int, int, int) override { windowShown = true; }

@@ -3,12 +3,24 @@
 namespace lestvomat::sdl {
 
 std::optional<Key> GameKey(const SDL_Keysym& key) {
+  const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+  if ((key.mod & (KMOD_CTRL | KMOD_GUI)) == 0) {
+    // The desktop games' switch between full screen and a window.
+    if ((key.mod & KMOD_ALT) != 0 ? enter : key.sym == SDLK_F11) return Key::FullScreen;
+  }
   if ((key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return std::nullopt;
+  if (enter) return Key::Enter;
   switch (key.sym) {
     case SDLK_a: return Key::A;
     case SDLK_b: return Key::B;
     case SDLK_c: return Key::C;
     case SDLK_d: return Key::D;
+    case SDLK_g: return Key::G;
+    case SDLK_i: return Key::I;
+    case SDLK_p: return Key::P;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_ESCAPE: return Key::Escape;
     default: break;
   }
   switch (key.scancode) {

@@ -163,6 +163,36 @@ bool SdlPlatform::SwitchDisplayMode(int width, int height) {
   return false;
 }
 
+bool SdlPlatform::SetFullScreen(bool fullScreen) {
+  if (fullScreen != inWindow_) return true;
+  if (!fullScreen) {
+    BecomeWindow();
+    return true;
+  }
+  inWindow_ = false;
+  SDL_SetWindowResizable(window_, SDL_FALSE);
+  SDL_SetWindowBordered(window_, SDL_FALSE);
+  SDL_SetWindowSize(window_, kWindowWidth, kWindowHeight);
+  SDL_SetWindowPosition(window_, 0, 0);
+  if (SwitchDisplayMode(kWindowWidth, kWindowHeight)) return true;
+  PrintError("Lestvomat", "celozaslonski način 800 × 600 tu ni na voljo; igra ostaja v oknu.");
+  BecomeWindow();
+  return false;
+}
+
+void SdlPlatform::BecomeWindow() {
+  // Leaving full screen gives the desktop its own mode back.
+  if (fullscreen_) SDL_SetWindowFullscreen(window_, 0);
+  fullscreen_ = false;
+  inWindow_ = true;
+  // Pictures made from now on scale smoothly when the window grows.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetWindowBordered(window_, SDL_TRUE);
+  SDL_SetWindowResizable(window_, SDL_TRUE);
+  SDL_SetWindowSize(window_, kWindowWidth, kWindowHeight);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 void SdlPlatform::ShowWindow(int left, int top, int width, int height) {
   // An ordinary window keeps the place and size it was made with.
   if (!fullscreen_ && !inWindow_) {
@@ -238,6 +268,13 @@ void SdlPlatform::RunModal(ModalBox& box) {
       box.Dismiss();
       break;
     }
+    // Full screen or a window, also while the box waits.
+    if (e.type == SDL_KEYDOWN && e.key.repeat == 0 && form_ != nullptr &&
+        GameKey(e.key.keysym) == Key::FullScreen) {
+      window::KeyDown(*form_, Key::FullScreen);
+      DrawFrame(&box);
+      continue;
+    }
     const bool changed = box.Handle(e);
     if (!box.Done() && (changed || e.type == SDL_WINDOWEVENT)) DrawFrame(&box);
   }
@@ -309,7 +346,10 @@ int SdlPlatform::Run() {
           break;
         case SDL_KEYDOWN:
           if (e.key.repeat != 0) break;
-          if (const std::optional<Key> key = GameKey(e.key.keysym)) window::KeyDown(form, *key);
+          if (const std::optional<Key> key = GameKey(e.key.keysym)) {
+            window::KeyDown(form, *key);
+            if (*key == Key::FullScreen) DrawFrame();
+          }
           break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||

@@ -60,6 +60,8 @@ class SdlPlatform final : public Platform {
   std::string InputBox(const std::string& title, const std::string& prompt) override;
   ScreenSize ScreenResolution() override;
   bool ChangeDisplayMode(int width, int height) override;
+  bool FullScreen() override { return !inWindow_; }
+  bool SetFullScreen(bool fullScreen) override;
   void ShowWindow(int left, int top, int width, int height) override;
   void PauseAndShow(int milliseconds) override;
   void CloseWindow() override { closeRequested_ = true; }
@@ -78,6 +80,8 @@ class SdlPlatform final : public Platform {
   void RunModal(ModalBox& box);
   // Full screen at exactly width x height; ChangeDisplayMode outside a window.
   bool SwitchDisplayMode(int width, int height);
+  // The ordinary window of --window: framed, resizable, centred, 800 x 600.
+  void BecomeWindow();
   bool WindowShown() const;
   int DisplayIndex() const;
 

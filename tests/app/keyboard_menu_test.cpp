@@ -1,0 +1,162 @@
+// The menu, the sub-screens, the settings, the lifelines and walking away by
+// keys: each key acts as the click it stands for, and only where that click
+// would act; the focus frame shows only once a key has been used.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/game_scene.h"
+#include "text/cp1250.h"
+
+namespace lestvomat {
+namespace {
+
+using support::Click;
+
+class KeyboardMenu : public support::GameScene {
+ protected:
+  void Keys(std::initializer_list<Key> keys) {
+    for (Key k : keys) form->KeyDown(k);
+  }
+  // The frame stands over `c` (a menu row or, grown by 5 px, a button).
+  void ExpectFocusOn(const Control& c, const char* where) {
+    EXPECT_TRUE(form->KeyFocus.visible) << where;
+    EXPECT_NEAR(form->KeyFocus.left + form->KeyFocus.width / 2, c.left + c.width / 2, 0.01) << where;
+    EXPECT_NEAR(form->KeyFocus.top + form->KeyFocus.height / 2, c.top + c.height / 2, 0.01) << where;
+  }
+};
+
+TEST_F(KeyboardMenu, NoFrameForTheMouseAndTheArrowsWalkTheRowsAround) {
+  EXPECT_FALSE(form->KeyFocus.visible);
+  Click(*form, form->Menu3);
+  Click(*form, form->MenuBack);
+  EXPECT_FALSE(form->KeyFocus.visible) << "a mouse player never sees it";
+
+  form->KeyDown(Key::Down);
+  ExpectFocusOn(form->Menu1, "the first Down");
+  Keys({Key::Up});
+  ExpectFocusOn(form->Menu5, "Up from the top wraps to Izhod");
+  Keys({Key::Down, Key::Down});
+  ExpectFocusOn(form->Menu2, "and on round");
+  // The frame is only drawn: a click under it still reaches the row.
+  Click(*form, form->Menu2);
+  EXPECT_EQ(form->CurrentScreen, kScreenHighScores);
+}
+
+TEST_F(KeyboardMenu, EnterOpensTheFocusedRowAndEscapeLeadsBackToIt) {
+  form->KeyDown(Key::Enter);
+  ExpectFocusOn(form->Menu1, "the first Enter only shows the focus");
+  EXPECT_EQ(form->Phase, kPhaseNoGame);
+
+  for (auto [row, screen] : {std::pair{&Form1::Menu2, kScreenHighScores},
+                             std::pair{&Form1::Menu3, kScreenRules},
+                             std::pair{&Form1::Menu4, kScreenSettings}}) {
+    for (int presses = 0; !(form->KeyFocus.visible && form->KeyFocus.top == ((*form).*row).top);
+         ++presses) {
+      ASSERT_LT(presses, 10) << "the focus never reached row " << screen;
+      form->KeyDown(Key::Down);
+    }
+    form->KeyDown(Key::Enter);
+    EXPECT_EQ(form->CurrentScreen, screen);
+    if (screen != kScreenSettings) {
+      EXPECT_FALSE(form->KeyFocus.visible) << screen;
+    }
+    Keys({Key::Up, Key::Down, Key::Enter});  // no menu row takes them here
+    EXPECT_EQ(form->CurrentScreen, screen);
+    form->KeyDown(Key::Escape);
+    EXPECT_EQ(form->CurrentScreen, kScreenNone) << screen;
+    EXPECT_EQ(((*form).*row).top, form->SavedMenuTop);
+    ExpectFocusOn((*form).*row, "back on the row it left");
+  }
+  form->KeyDown(Key::Escape);  // the main menu has nowhere to go back to
+  EXPECT_EQ(form->CurrentScreen, kScreenNone);
+  EXPECT_FALSE(fake.closeRequested);
+
+  Keys({Key::Down, Key::Enter});  // Izhod
+  EXPECT_TRUE(fake.closeRequested);
+}
+
+TEST_F(KeyboardMenu, TheSettingsRowsByKeys) {
+  Keys({Key::Down, Key::Down, Key::Down, Key::Down, Key::Enter});
+  ASSERT_EQ(form->CurrentScreen, kScreenSettings);
+  ExpectFocusOn(form->Opt1Button, "opened by keys: on the first row");
+  form->KeyDown(Key::Enter);
+  EXPECT_EQ(form->SoundOn, False);
+  EXPECT_EQ(form->Opt1Button.caption, "Izklopljen");
+  form->KeyDown(Key::Down);
+  ExpectFocusOn(form->Opt2Button, "the second row");
+  form->KeyDown(Key::Enter);
+  EXPECT_FALSE(fake.fullScreen);
+  EXPECT_EQ(form->Opt2Button.caption, "V oknu");
+  form->KeyDown(Key::Down);
+  ExpectFocusOn(form->Opt1Button, "round to the first");
+  form->KeyDown(Key::Escape);
+  EXPECT_EQ(form->CurrentScreen, kScreenNone);
+  EXPECT_FALSE(form->Opt2Button.visible);
+
+  // Opened by the mouse: no frame until an arrow is used.
+  Click(*form, form->Menu4);
+  EXPECT_FALSE(form->KeyFocus.visible);
+}
+
+TEST_F(KeyboardMenu, AGameStartedByEnterHidesTheFrameUntilTheMenuIsBack) {
+  Keys({Key::Down, Key::Enter});
+  EXPECT_EQ(form->Phase, kPhaseNewGame);
+  EXPECT_FALSE(form->KeyFocus.visible);
+  Keys({Key::Down, Key::Enter});  // the rows belong to the game about to start
+  RunUntilWaiting();
+  EXPECT_EQ(form->QuestionNo, 1);
+  EXPECT_FALSE(form->KeyFocus.visible);
+  Keys({Key::Up, Key::Enter});
+  EXPECT_EQ(form->QuestionNo, 1);
+  EXPECT_EQ(form->Phase, kPhaseQuestion);
+}
+
+// P, G and I are the lifelines, Escape walks away: each with its click's
+// guards and boxes.
+TEST_F(KeyboardMenu, LifelinesAndWalkingAwayByKeys) {
+  ReachQuestion(1);
+
+  form->KeyDown(Key::P);
+  EXPECT_FALSE(form->PolYes.visible);
+  EXPECT_EQ(fake.LastSound(), "sounds\\pol.wav");
+  RunUntilWaiting();
+  form->KeyDown(Key::P);  // spent: its icon is gone
+  EXPECT_EQ(Played("sounds\\pol.wav"), 1);
+
+  form->KeyDown(Key::I);
+  EXPECT_FALSE(form->InvYes.visible);
+  RunUntilWaiting();
+  fake.answers.push_back(BoxAnswer::No);  // the warning after the inversion
+  const std::size_t boxes = fake.boxes.size();
+  form->KeyDown(Key::G);
+  ASSERT_EQ(BoxesSince(boxes).size(), 1u);
+  EXPECT_EQ(fake.boxes.back().title, "POZOR!");
+  EXPECT_TRUE(form->GllYes.visible) << "No keeps the lifeline";
+
+  // Walking away asks first; No goes on with the game.
+  fake.answers.push_back(BoxAnswer::No);
+  const auto phase = form->Phase;
+  form->KeyDown(Key::Escape);
+  EXPECT_EQ(fake.boxes.back().text, "Ali bi res radi zapustili igro?");
+  EXPECT_EQ(form->Phase, phase);
+  EXPECT_EQ(form->QuestionNo, 1);
+  form->KeyDown(Key::Escape);  // Yes
+  EXPECT_EQ(form->Phase, kPhaseGameOver);
+  EXPECT_EQ(form->QuestionNo, 0);
+}
+
+TEST_F(KeyboardMenu, NoLifelineKeyOnceAnAnswerIsChosen) {
+  ReachQuestion(1);
+  form->KeyDown(Key::A);
+  const auto phase = form->Phase;
+  const std::size_t boxes = fake.boxes.size(), sounds = fake.sounds.size();
+  Keys({Key::P, Key::G, Key::I, Key::Escape});
+  EXPECT_EQ(form->Phase, phase);
+  EXPECT_EQ(fake.boxes.size(), boxes);
+  EXPECT_EQ(fake.sounds.size(), sounds);
+  EXPECT_TRUE(form->PolYes.visible && form->GllYes.visible && form->InvYes.visible);
+}
+
+}  // namespace
+}  // namespace lestvomat
