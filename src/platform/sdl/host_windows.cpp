@@ -77,11 +77,10 @@ bool TellPlayer(const std::string& utf8, bool mistake) {
   FILE* stream = mistake ? stderr : stdout;
   // A program for the desktop has no console of its own: it writes into
   // that of cmd.exe it was started from, or into what the parent gave.
-  if (!Leads(which) && AttachConsole(ATTACH_PARENT_PROCESS)) {
-    std::freopen("CONOUT$", "w", stream);
-  }
-  if (Leads(which)) {
-    if (GetFileType(GetStdHandle(which)) == FILE_TYPE_CHAR) SetConsoleOutputCP(CP_UTF8);
+  const bool console = !Leads(which) && AttachConsole(ATTACH_PARENT_PROCESS) &&
+                       std::freopen("CONOUT$", "w", stream) != nullptr;
+  if (console || Leads(which)) {
+    if (console || GetFileType(GetStdHandle(which)) == FILE_TYPE_CHAR) SetConsoleOutputCP(CP_UTF8);
     std::fputs(utf8.c_str(), stream);
     if (std::fflush(stream) != 0 || std::ferror(stream)) {
       std::perror("lestvomat");
