@@ -20,8 +20,9 @@ case $target in
 esac
 cache=${LESTVOMAT_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lestvomat-deps}
 mkdir -p "$cache"
-exec 9>"$cache/.lock"
-flock 9  # one builder at a time per cache (CI and a developer, two targets)
+# The index and the sources are shared: one run at a time changes them.
+exec 9>"$cache/.lock-sources"
+flock 9
 say() { echo "deps.sh: $*" >&2; }
 
 # --- Debian's sources, through an apt configuration of our own -------------
@@ -124,10 +125,15 @@ key=$( {
 } | sha256sum | cut -c1-16)
 prefix=$cache/$target-$key
 log=$prefix.log
+# One build of a prefix at a time; other targets build beside it.
+exec 8>"$prefix.lock"
+flock -u 9
+flock 8
 if [[ -f $prefix/.complete ]]; then
   echo "$prefix"
   exit 0
 fi
+flock 9
 
 say "building the $target libraries into $prefix (log: $log)"
 rm -rf "$prefix" "$prefix.build"
@@ -151,6 +157,7 @@ for p in "${packages[@]}"; do
   # apt-get source unpacks (and patches) into <name>-<upstream version>/.
   dir[$p]=$(find "$d" -mindepth 1 -maxdepth 1 -type d | head -n1)
 done
+flock -u 9
 
 common=(-G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_INSTALL_PREFIX=$prefix"
   "-DCMAKE_PREFIX_PATH=$prefix" "-DCMAKE_FIND_ROOT_PATH=$prefix" -DCMAKE_INSTALL_LIBDIR=lib)

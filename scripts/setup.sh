@@ -5,16 +5,20 @@
 #                    the browser's tests included (packages/web.txt)
 #   setup.sh web     what the browser build needs (packages/web.txt)
 #   setup.sh package that, and what building the .deb needs (packages/package.txt)
+#   setup.sh windows that, and what building for Windows needs (packages/windows.txt)
 # Needs root or sudo only when it installs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 case ${1:-} in
   build) lists=("$here/packages/build.txt") ;;
-  test) lists=("$here/packages/build.txt" "$here/packages/test.txt" "$here/packages/web.txt") ;;
+  # The tests build and run the Windows and the browser game too.
+  test) lists=("$here/packages/build.txt" "$here/packages/test.txt" "$here/packages/windows.txt"
+               "$here/packages/web.txt") ;;
   web) lists=("$here/packages/build.txt" "$here/packages/web.txt") ;;
   package) lists=("$here/packages/build.txt" "$here/packages/package.txt") ;;
-  *) echo "usage: $0 build|test|web|package" >&2; exit 2 ;;
+  windows) lists=("$here/packages/build.txt" "$here/packages/windows.txt") ;;
+  *) echo "usage: $0 build|test|web|package|windows" >&2; exit 2 ;;
 esac
 
 packages=()

@@ -25,6 +25,11 @@ cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build" -j"$jobs"
 run_tests "$root/build"
 
+# The Windows game, built with Debian's cross compilers (the tools that make
+# its data come from build/) and tested under wine64 on Xvfb.
+LESTVOMAT_HOST_BUILD=$root/build "$root/scripts/windows.sh" --tests
+LESTVOMAT_BANKC=$root/build/tools/bankc/lestvomat-bankc "$root/tests/windows/run.sh"
+
 # The game in the browser: the site built as scripts/web.sh builds it and
 # played in headless Chromium.
 LESTVOMAT_WEB_HOST_BUILD=$root/build "$root/tests/web/run.sh"

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -61,18 +60,6 @@ bool IsTemporaryOf(const std::string& name, const std::string& file) {
 }
 
 }  // namespace
-
-std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std::size_t limit) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes(limit + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) return std::nullopt;
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
-}
 
 bool ReplaceFile(const std::filesystem::path& given, std::string_view bytes) {
   if (!given.has_filename()) return false;

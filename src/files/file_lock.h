@@ -5,6 +5,7 @@
 // a rename and a lock on it would go with the old copy.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 namespace lestvomat {
@@ -26,7 +27,7 @@ class FileLock {
   static std::filesystem::path LockFileOf(const std::filesystem::path& file);
 
  private:
-  long handle_ = -1;  // a file descriptor, or a HANDLE on Windows
+  std::intptr_t handle_ = -1;  // a file descriptor, or a HANDLE on Windows
 };
 
 }  // namespace lestvomat

@@ -9,12 +9,6 @@
 
 namespace lestvomat {
 
-std::filesystem::path FileLock::LockFileOf(const std::filesystem::path& file) {
-  std::filesystem::path lock = file;
-  lock += ".lock";
-  return lock;
-}
-
 FileLock::FileLock(const std::filesystem::path& file) {
   // Games reaching one list through different links take one lock: the
   // one beside the list itself.

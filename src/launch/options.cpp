@@ -57,12 +57,8 @@ std::string UsageText() {
          "                        pravil in nastavitev\n"
          "  ↑, ↓, Enter           izbira vrstice v meniju in v nastavitvah\n"
          "  Alt+Enter, F11        preklop med celim zaslonom in oknom\n"
-         "\n"
-         "Kadar je v trenutni mapi datoteka memory.sys, igra vzame vse svoje\n"
-         "datoteke iz nje (memory.sys, sounds/, highscor.dat). Sicer bere vprašanja\n"
-         "in zvoke iz svoje namestitve, seznam najboljših pa hrani v\n"
-         "$XDG_DATA_HOME/lestvomat/highscor.dat (~/.local/share/lestvomat/).\n"
-         "Nastavitve (zvok, okno) so v datoteki settings.txt poleg seznama.\n";
+         "\n" +
+         WhereFilesAreText();
 }
 
 std::string VersionText() { return "lestvomat " LESTVOMAT_VERSION "\n"; }

@@ -26,6 +26,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // What --help prints.
 std::string UsageText();
+// Its last paragraph: where the game takes its files from and keeps the
+// list, which differs by system (files_place_*.cpp).
+std::string WhereFilesAreText();
 // What --version prints: the name and the version of the build.
 std::string VersionText();
 

@@ -14,7 +14,7 @@ void Form1::PrepareHighScoreFile() {
     std::fprintf(stderr,
                  "lestvomat: seznam najboljših %s je bil poškodovan; shranjen je kot %s, "
                  "igra pa začenja s praznim seznamom.\n",
-                 files_.highScores.c_str(), aside->c_str());
+                 files_.highScores.string().c_str(), aside->string().c_str());
   }
 }
 

@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "scores/highscore_file.h"
 #include "support/fake_platform.h"
+#include "support/private_folder.h"
 #include "support/test_bank.h"
 #include "text/cp1250.h"
 
@@ -82,8 +83,7 @@ TEST(Startup, TheFilesAreTakenWhereTheyAreGivenAndTheListsFolderIsMade) {
   ASSERT_TRUE(form.Form_Load());
 
   EXPECT_EQ(std::filesystem::file_size(files.highScores), 204u);
-  const auto perms = std::filesystem::status(files.highScores.parent_path()).permissions();
-  EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_all);
+  EXPECT_TRUE(support::IsPrivateFolder(files.highScores.parent_path()));
   // Nothing is written beside the bank.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data),
                           std::filesystem::directory_iterator()), 1);

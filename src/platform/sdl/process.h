@@ -66,6 +66,7 @@ void ReportFirstFrame();
 // and with it the driver's globals, through which its own blocks are still
 // reachable at exit: they would read as nameless leaks. Pins every library
 // loaded so far, the driver included; called once the renderer exists.
+// Defined per system, in host_*.cpp.
 void KeepLibrariesLoadedForTheLeakChecker();
 
 }  // namespace lestvomat::sdl

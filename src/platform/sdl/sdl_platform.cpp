@@ -8,6 +8,7 @@
 
 #include "platform/sdl/beside.h"
 #include "platform/sdl/error_window.h"
+#include "platform/sdl/host.h"
 #include "platform/sdl/keys.h"
 #include "platform/sdl/process.h"
 #include "platform/sdl/shell.h"
@@ -88,8 +89,7 @@ double SdlPlatform::Clock() {
   const auto now = system_clock::now();
   const auto whole = floor<seconds>(now);
   const std::time_t t = system_clock::to_time_t(whole);
-  std::tm local{};
-  localtime_r(&t, &local);
+  const std::tm local = LocalTime(t);
   return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec +
          duration<double>(now - whole).count();
 }

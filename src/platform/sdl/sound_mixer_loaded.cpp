@@ -2,6 +2,7 @@
 // slow the start; the WAV files ship as they are.
 #include <SDL_loadso.h>
 
+#include "platform/sdl/host.h"
 #include "platform/sdl/sound_mixer.h"
 
 namespace lestvomat::sdl {
@@ -18,7 +19,7 @@ bool Find(void* library, F& f, const char* name) {
 // The library stays loaded until the process ends, as a linked one would:
 // what its own dependencies keep must stay attributable to them.
 bool Sound::Mixer::Load() {
-  library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+  library = SDL_LoadObject(MixerLibraryName());
   return library != nullptr && Find(library, OpenAudio, "Mix_OpenAudio") &&
          Find(library, CloseAudio, "Mix_CloseAudio") &&
          Find(library, AllocateChannels, "Mix_AllocateChannels") &&
