@@ -8,7 +8,7 @@
 #   deps.sh wasm      the browser (emscripten): the same, static, no threads
 # The prefix lives in a cache outside any build tree,
 #   ${LESTVOMAT_DEPS_CACHE:-${XDG_CACHE_HOME:-~/.cache}/lestvomat-deps}/<target>-<key>
-# keyed by the source packages' versions and this script itself, so a second
+# keyed by the source packages' versions, the toolchain and the flags, so a second
 # run prints it in seconds. Everything is logged to <prefix>.log; only the
 # prefix goes to stdout.
 set -euo pipefail
@@ -112,7 +112,7 @@ if [[ $target == mingw64 && -d /usr/src/googletest ]]; then
 fi
 toolchain_id=
 case $target in
-  mingw64) toolchain_id=$(x86_64-w64-mingw32-g++-posix -dumpfullversion; sha256sum "$root/cmake/toolchain-mingw64.cmake") ;;
+  mingw64) toolchain_id=$(x86_64-w64-mingw32-g++-posix -dumpfullversion; sha256sum <"$root/cmake/toolchain-mingw64.cmake") ;;
   wasm) toolchain_id=$(dpkg-query -W -f='${Version}' emscripten) ;;
 esac
 key=$( {
