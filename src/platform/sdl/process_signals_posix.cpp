@@ -3,6 +3,9 @@
 #include <signal.h>
 
 #include <csignal>
+#include <cstring>
+
+#include <SDL_video.h>
 
 #include "platform/sdl/process.h"
 
@@ -56,6 +59,10 @@ void HandleProcessSignals() {
 }
 
 void SurviveALostWindow() {
+  // Only X11 has Xlib's handler to replace: elsewhere (Wayland, the browser,
+  // where there is no dlopen at all) there is no library to look for.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;
   void* x11 = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
   if (x11 == nullptr) return;  // not on X11
   using SetHandler = XErrorHandler (*)(XErrorHandler);
