@@ -732,8 +732,20 @@ def to_name_box(display):
     wait_look(display, slot, "green")
     next_question(display, 2)
     display.click(WALK_AWAY[0] + 32, WALK_AWAY[1] + 32)
+    return confirm_walk_away(display)[1]
+
+
+def confirm_walk_away(display):
+    """Once walking away was asked for (a click or a key): Yes to the
+    question, OK to the prize; returns (screenshot, box) of the name box."""
     wait_box(display, buttons=2, what="the walk-away question (Yes/No)")
     display.key("Return")
     wait_box(display, buttons=1, field=False, what="the prize box")
     display.key("Return")
-    return wait_box(display, field=True, what="the name box")[1]
+    return wait_box(display, field=True, what="the name box")
+
+
+def name_field(rect):
+    """The region inside the text field's frame of the name box at `rect`."""
+    bx, by, bw, bh = rect
+    return (bx + 24, by + bh - 100, bw - 48, 26)

@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gamelib import (MENU_ROWS, WALK_AWAY, Display, Game, GameFolder,  # noqa: E402
                      ScreenChecks, answer_texts, find_box, keep, ladder_lit, menu_shown,
                      next_question, reveal, right_slot, row_caption, row_point, save_shot,
-                     slot_point, start_game, to_menu, to_name_box, wait_box,
+                     slot_point, start_game, to_menu, to_name_box, wait_box, name_field,
                      wait_list_after_game, wait_look, wait_until)
 
 
@@ -82,8 +82,7 @@ class WholeGame(ScreenChecks, unittest.TestCase):
                 image, box = wait_box(x, field=True, what="the name box")
                 asked = time.monotonic()
                 save_shot(image, "name-box")
-                bx, by, bw, bh = box.rect
-                entry = (bx + 24, by + bh - 100, bw - 48, 26)  # inside the field's frame
+                entry = name_field(box.rect)
                 self.check_screen(image.text_pixels(entry) < 60, image, "name-box",  # the caret
                                   "the name field is not empty")
                 x.type_into(NAME, entry)
@@ -210,8 +209,7 @@ class TwoGamesOnOneList(unittest.TestCase):
     @staticmethod
     def enter_name(x, box, name, folder):
         """Types the name, and waits for the list to hold it."""
-        bx, by, bw, bh = box.rect
-        x.type_into(name, (bx + 24, by + bh - 100, bw - 48, 26))
+        x.type_into(name, name_field(box.rect))
         x.key("Return")
         return wait_until(
             lambda: (rows := read_list(folder.read("highscor.dat")))

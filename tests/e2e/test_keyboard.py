@@ -8,8 +8,9 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gamelib import (MENU_ROWS, SUB_TITLE_TOP, Display, Game, GameFolder, ScreenChecks,  # noqa: E402
-                     find_box, keep, ladder_lit, menu_shown, question_shown, reveal,
-                     right_slot, row_shown, save_shot, start_game, to_menu, wait_box, wait_look,
+                     confirm_walk_away, find_box, keep, ladder_lit, menu_shown, name_field,
+                     question_shown, reveal, right_slot, row_shown, save_shot, start_game, to_menu,
+                     wait_box, wait_look,
                      wait_until, WaitTimeout, WindowView)
 
 ORANGE = (0xFF, 0x7B, 0x00)
@@ -86,13 +87,8 @@ class Keyboard(ScreenChecks, unittest.TestCase):
                               30, "two answers left after the half")
                 # Walking away by Escape, confirmed by Enter.
                 x.key("Escape")
-                wait_box(x, buttons=2, what="the walk-away question")
-                x.key("Return")
-                wait_box(x, buttons=1, field=False, what="the prize box")
-                x.key("Return")
-                image, box = wait_box(x, field=True, what="the name box")
-                left, top, width, height = box.rect
-                x.type_into(NAME, (left + 20, top + height - 100, width - 40, 30))
+                _, box = confirm_walk_away(x)
+                x.type_into(NAME, name_field(box.rect))
                 x.key("Return")
                 shown = x.wait_screen(lambda s: row_shown(s, SUB_TITLE_TOP) and not find_box(s), 40,
                                       "the list of the best")

@@ -13,9 +13,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from weblib import (Browser, PageDisplay, Site, kept_file, open_game, press_start,  # noqa: E402
                     wait_for_start_button, wait_until)
 from gamelib import (BUTTON_EDGE, GOLD, HALF, MENU_ROWS, WALK_AWAY, ScreenChecks,  # noqa: E402
-                     answer_texts, field_look, find_box, icon_point, intro_picture, ladder_lit,
-                     next_question, question_shown, reveal, right_slot, row_point, save_shot,
-                     slot_point, start_game, to_menu, wait_box, wait_list_after_game, wait_look)
+                     answer_texts, confirm_walk_away, field_look, find_box, icon_point,
+                     intro_picture, ladder_lit, name_field, next_question, question_shown, reveal, right_slot, row_point, save_shot,
+                     slot_point, start_game, to_menu, wait_list_after_game, wait_look)
 from test_game import read_list  # noqa: E402
 
 NAME = "Žiga Čuš"
@@ -104,16 +104,10 @@ class InTheBrowser(ScreenChecks, unittest.TestCase):
             x.wait_screen(lambda s: field_look(s, slot) == "black" and find_box(s) is None, 30,
                           "the game waiting for an answer")
             x.click(WALK_AWAY[0] + 32, WALK_AWAY[1] + 32)
-            wait_box(x, buttons=2, what="the walk-away question (Yes/No)")
-            x.key("Return")
-            wait_box(x, buttons=1, field=False, what="the prize box")
-            x.key("Return")
-            image, box = wait_box(x, field=True, what="the name box")
+            _, box = confirm_walk_away(x)
             self.assertEqual(page.evaluate("document.activeElement.id"), "typing",
                              "the hidden field for a phone's keyboard is not focused")
-            bx, by, bw, bh = box.rect
-            entry = (bx + 24, by + bh - 100, bw - 48, 26)
-            x.type_into(NAME, entry)
+            x.type_into(NAME, name_field(box.rect))
             page_shot(page, "name-box")
             x.key("Return")
             listed = wait_list_after_game(x, menu)
@@ -171,7 +165,7 @@ class InTheBrowser(ScreenChecks, unittest.TestCase):
                        what="the hidden field focused for the on-screen keyboard")
             # The on-screen keyboard types into the field without keys; an
             # erasure comes as the field's text one character shorter.
-            entry = (bx + 24, by + bh - 100, bw - 48, 26)
+            entry = name_field((bx, by, bw, bh))
             before = image.region(entry)
             page.insert_text("Čukx")
             typed = x.wait_screen(lambda s: s.region(entry) != before, 10,

@@ -11,8 +11,9 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "e2e"))
-from gamelib import (DATA_DIR, WALK_AWAY, Display, Game, ScreenChecks, intro_picture,  # noqa: E402
-                     next_question, reveal, right_slot, save_shot, start_game, to_menu, wait_box,
+from gamelib import (DATA_DIR, WALK_AWAY, Display, Game, ScreenChecks, confirm_walk_away,  # noqa: E402
+                     intro_picture, name_field, next_question, reveal, right_slot, save_shot,
+                     start_game, to_menu, wait_box,
                      wait_list_after_game, wait_look, wait_until)
 from test_game import read_list  # noqa: E402
 
@@ -120,14 +121,8 @@ class ZipFolder(ScreenChecks, unittest.TestCase):
                 wait_look(x, slot, "green", timeout=30)
             next_question(x, 3)
             x.click(WALK_AWAY[0] + 32, WALK_AWAY[1] + 32)
-            wait_box(x, buttons=2, what="the walk-away question (Yes/No)")
-            x.key("Return")
-            wait_box(x, buttons=1, field=False, what="the prize box")
-            x.key("Return")
-            image, box = wait_box(x, field=True, what="the name box")
-            bx, by, bw, bh = box.rect
-            entry = (bx + 24, by + bh - 100, bw - 48, 26)
-            x.type_into(NAME, entry)
+            _, box = confirm_walk_away(x)
+            x.type_into(NAME, name_field(box.rect))
             save_shot(x.screenshot(), "wine-name-typed")
             x.key("Return")
             listed = wait_list_after_game(x, menu)
