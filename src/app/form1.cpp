@@ -271,8 +271,8 @@ bool Form1::ClickByKey(Control& c) {
 }
 
 void Form1::KeyDown(Key key) {
-  const std::array<Control*, 6> rows = {nullptr, &Menu1, &Menu2, &Menu3, &Menu4, &Menu5};
-  const std::array<Control*, 3> options = {nullptr, &Opt1Button, &Opt2Button};
+  const auto rows = FocusRows();
+  const auto options = FocusOptions();
   const auto step = [](int& focus, int count, int by) {
     focus = focus == 0 ? (by > 0 ? 1 : count) : (focus - 1 + by + count) % count + 1;
   };
@@ -321,11 +321,16 @@ void Form1::KeyDown(Key key) {
   PlaceFocus();
 }
 
+std::array<Control*, 6> Form1::FocusRows() {
+  return {nullptr, &Menu1, &Menu2, &Menu3, &Menu4, &Menu5};
+}
+std::array<Control*, 3> Form1::FocusOptions() { return {nullptr, &Opt1Button, &Opt2Button}; }
+
 // The frame stands over the focused row only while the main menu stands
 // still in its place, and over the focused button while the settings show.
 void Form1::PlaceFocus() {
-  const std::array<Control*, 6> rows = {nullptr, &Menu1, &Menu2, &Menu3, &Menu4, &Menu5};
-  const std::array<Control*, 3> options = {nullptr, &Opt1Button, &Opt2Button};
+  const auto rows = FocusRows();
+  const auto options = FocusOptions();
   KeyFocus.visible = false;
   if (CurrentScreen == kScreenSettings && optionFocus_ != 0) {
     const Control& button = *options[optionFocus_];

@@ -234,6 +234,10 @@ class Form1 {
   bool ClickByKey(Control& c);
   // Puts KeyFocus over the focused control while it stands in place.
   void PlaceFocus();
+  // What the keyboard's focus steps through, from 1: the menu's rows and the
+  // settings' buttons.
+  std::array<Control*, 6> FocusRows();
+  std::array<Control*, 3> FocusOptions();
   void KeepSettings(const Settings& now);
   void ShowDisplayCaption();
 
