@@ -8,11 +8,11 @@
 #include <fstream>
 #include <random>
 
-#include "app/form1.h"
-#include "bank/bank_file.h"
-#include "bank/char_code.h"
+#include "window/form1.h"
+#include "game/bank/bank_file.h"
+#include "game/bank/char_code.h"
 #include "bench_fixture.h"
-#include "scores/highscore_file.h"
+#include "game/scores/highscore_file.h"
 #include "support/fake_platform.h"
 
 namespace lestvomat::bench {

@@ -11,13 +11,13 @@
 
 #include <SDL.h>
 
-#include "app/form1.h"
+#include "window/form1.h"
 #include "bench_fixture.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/pictures.h"
 #include "platform/sdl/scene.h"
-#include "scores/highscore_file.h"
+#include "game/scores/highscore_file.h"
 #include "support/fake_platform.h"
 #include "support/scene.h"
 

@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/form1.h"
-#include "bank/bank_file.h"
-#include "bank/char_code.h"
+#include "window/form1.h"
+#include "game/bank/bank_file.h"
+#include "game/bank/char_code.h"
 #include "fuzz_check.h"
 #include "support/fake_platform.h"
 
@@ -68,9 +68,9 @@ void GamePath(const std::string& bytes) {
   for (int level = 1; level <= kBankLevels; ++level) {
     fake.Advance(0.37);  // another seed, another record
     form.LoadQue(level);
-    FUZZ_CHECK(form.CorrectAns >= 1 && form.CorrectAns <= 4);
-    FUZZ_CHECK(form.SecondAns >= 1 && form.SecondAns <= 4);
-    FUZZ_CHECK(form.CorrectAns != form.SecondAns);
+    FUZZ_CHECK(form.Game.correct >= 1 && form.Game.correct <= 4);
+    FUZZ_CHECK(form.Game.second >= 1 && form.Game.second <= 4);
+    FUZZ_CHECK(form.Game.correct != form.Game.second);
     CheckText({form.QuestionText, {form.AnswerText[1], form.AnswerText[2], form.AnswerText[3],
                                    form.AnswerText[4]}});
     // ... so no question shown in a game is empty.

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "bank/bank_file.h"
-#include "bank/char_code.h"
+#include "game/bank/bank_file.h"
+#include "game/bank/char_code.h"
 #include "bank_source.h"
 #include "bank_text.h"
 #include "fuzz_check.h"

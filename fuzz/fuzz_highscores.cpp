@@ -5,8 +5,8 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "scores/highscore_file.h"
-#include "scores/ranking.h"
+#include "game/scores/highscore_file.h"
+#include "game/scores/ranking.h"
 
 using namespace lestvomat;
 

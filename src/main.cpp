@@ -6,10 +6,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "app/form1.h"
-#include "app/window_events.h"
-#include "launch/game_files.h"
-#include "launch/options.h"
+#include "window/form1.h"
+#include "window/window_events.h"
+#include "game/launch/game_files.h"
+#include "game/launch/options.h"
 #include "platform/sdl/host.h"
 #include "platform/sdl/process.h"
 #include "platform/sdl/sdl_platform.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/form1.h"
+#include "window/form1.h"
+#include "support/game_printers.h"
 #include "support/fake_platform.h"
 #include "support/scene.h"
 
@@ -18,7 +19,8 @@ class IntroTest : public ::testing::Test {
   void SetUp() override {
     fake.now = 0;
     form.SoundOn = True;
-    form.PlayWav("sounds\\intro.wav", kPlayOnce);
+    form.PlayWav(Sound::Intro);
+    form.EnterPhase(Phase::NoGame);
     form.IntroTimer.enabled = true;
   }
   // One tick exactly at time t.

@@ -5,8 +5,9 @@
 
 #include <string>
 
+#include "support/game_printers.h"
 #include "support/game_scene.h"
-#include "text/cp1250.h"
+#include "game/text/cp1250.h"
 
 namespace lestvomat {
 namespace {
@@ -40,17 +41,17 @@ TEST_F(KeyboardMenu, NoFrameForTheMouseAndTheArrowsWalkTheRowsAround) {
   ExpectFocusOn(form->Menu2, "and on round");
   // The frame is only drawn: a click under it still reaches the row.
   Click(*form, form->Menu2);
-  EXPECT_EQ(form->CurrentScreen, kScreenHighScores);
+  EXPECT_EQ(form->CurrentScreen, Screen::HighScores);
 }
 
 TEST_F(KeyboardMenu, EnterOpensTheFocusedRowAndEscapeLeadsBackToIt) {
   form->KeyDown(Key::Enter);
   ExpectFocusOn(form->Menu1, "the first Enter only shows the focus");
-  EXPECT_EQ(form->Phase, kPhaseNoGame);
+  EXPECT_EQ(form->Game.phase, Phase::NoGame);
 
-  for (auto [row, screen] : {std::pair{&Form1::Menu2, kScreenHighScores},
-                             std::pair{&Form1::Menu3, kScreenRules},
-                             std::pair{&Form1::Menu4, kScreenSettings}}) {
+  for (auto [row, screen] : {std::pair{&Form1::Menu2, Screen::HighScores},
+                             std::pair{&Form1::Menu3, Screen::Rules},
+                             std::pair{&Form1::Menu4, Screen::Settings}}) {
     for (int presses = 0; !(form->KeyFocus.visible && form->KeyFocus.top == ((*form).*row).top);
          ++presses) {
       ASSERT_LT(presses, 10) << "the focus never reached row " << screen;
@@ -58,18 +59,18 @@ TEST_F(KeyboardMenu, EnterOpensTheFocusedRowAndEscapeLeadsBackToIt) {
     }
     form->KeyDown(Key::Enter);
     EXPECT_EQ(form->CurrentScreen, screen);
-    if (screen != kScreenSettings) {
+    if (screen != Screen::Settings) {
       EXPECT_FALSE(form->KeyFocus.visible) << screen;
     }
     Keys({Key::Up, Key::Down, Key::Enter});  // no menu row takes them here
     EXPECT_EQ(form->CurrentScreen, screen);
     form->KeyDown(Key::Escape);
-    EXPECT_EQ(form->CurrentScreen, kScreenNone) << screen;
+    EXPECT_EQ(form->CurrentScreen, Screen::None) << screen;
     EXPECT_EQ(((*form).*row).top, form->SavedMenuTop);
     ExpectFocusOn((*form).*row, "back on the row it left");
   }
   form->KeyDown(Key::Escape);  // the main menu has nowhere to go back to
-  EXPECT_EQ(form->CurrentScreen, kScreenNone);
+  EXPECT_EQ(form->CurrentScreen, Screen::None);
   EXPECT_FALSE(fake.closeRequested);
 
   Keys({Key::Down, Key::Enter});  // Izhod
@@ -78,7 +79,7 @@ TEST_F(KeyboardMenu, EnterOpensTheFocusedRowAndEscapeLeadsBackToIt) {
 
 TEST_F(KeyboardMenu, TheSettingsRowsByKeys) {
   Keys({Key::Down, Key::Down, Key::Down, Key::Down, Key::Enter});
-  ASSERT_EQ(form->CurrentScreen, kScreenSettings);
+  ASSERT_EQ(form->CurrentScreen, Screen::Settings);
   ExpectFocusOn(form->Opt1Button, "opened by keys: on the first row");
   form->KeyDown(Key::Enter);
   EXPECT_EQ(form->SoundOn, False);
@@ -91,7 +92,7 @@ TEST_F(KeyboardMenu, TheSettingsRowsByKeys) {
   form->KeyDown(Key::Down);
   ExpectFocusOn(form->Opt1Button, "round to the first");
   form->KeyDown(Key::Escape);
-  EXPECT_EQ(form->CurrentScreen, kScreenNone);
+  EXPECT_EQ(form->CurrentScreen, Screen::None);
   EXPECT_FALSE(form->Opt2Button.visible);
 
   // Opened by the mouse: no frame until an arrow is used.
@@ -101,15 +102,15 @@ TEST_F(KeyboardMenu, TheSettingsRowsByKeys) {
 
 TEST_F(KeyboardMenu, AGameStartedByEnterHidesTheFrameUntilTheMenuIsBack) {
   Keys({Key::Down, Key::Enter});
-  EXPECT_EQ(form->Phase, kPhaseNewGame);
+  EXPECT_EQ(form->Game.phase, Phase::NewGame);
   EXPECT_FALSE(form->KeyFocus.visible);
   Keys({Key::Down, Key::Enter});  // the rows belong to the game about to start
   RunUntilWaiting();
-  EXPECT_EQ(form->QuestionNo, 1);
+  EXPECT_EQ(form->Game.questionNo, 1);
   EXPECT_FALSE(form->KeyFocus.visible);
   Keys({Key::Up, Key::Enter});
-  EXPECT_EQ(form->QuestionNo, 1);
-  EXPECT_EQ(form->Phase, kPhaseQuestion);
+  EXPECT_EQ(form->Game.questionNo, 1);
+  EXPECT_EQ(form->Game.phase, Phase::Question);
 }
 
 // P, G and I are the lifelines, Escape walks away: each with its click's
@@ -136,23 +137,23 @@ TEST_F(KeyboardMenu, LifelinesAndWalkingAwayByKeys) {
 
   // Walking away asks first; No goes on with the game.
   fake.answers.push_back(BoxAnswer::No);
-  const auto phase = form->Phase;
+  const auto phase = form->Game.phase;
   form->KeyDown(Key::Escape);
   EXPECT_EQ(fake.boxes.back().text, "Ali bi res radi zapustili igro?");
-  EXPECT_EQ(form->Phase, phase);
-  EXPECT_EQ(form->QuestionNo, 1);
+  EXPECT_EQ(form->Game.phase, phase);
+  EXPECT_EQ(form->Game.questionNo, 1);
   form->KeyDown(Key::Escape);  // Yes
-  EXPECT_EQ(form->Phase, kPhaseGameOver);
-  EXPECT_EQ(form->QuestionNo, 0);
+  EXPECT_EQ(form->Game.phase, Phase::GameOver);
+  EXPECT_EQ(form->Game.paid, 0);
 }
 
 TEST_F(KeyboardMenu, NoLifelineKeyOnceAnAnswerIsChosen) {
   ReachQuestion(1);
   form->KeyDown(Key::A);
-  const auto phase = form->Phase;
+  const auto phase = form->Game.phase;
   const std::size_t boxes = fake.boxes.size(), sounds = fake.sounds.size();
   Keys({Key::P, Key::G, Key::I, Key::Escape});
-  EXPECT_EQ(form->Phase, phase);
+  EXPECT_EQ(form->Game.phase, phase);
   EXPECT_EQ(fake.boxes.size(), boxes);
   EXPECT_EQ(fake.sounds.size(), sounds);
   EXPECT_TRUE(form->PolYes.visible && form->GllYes.visible && form->InvYes.visible);

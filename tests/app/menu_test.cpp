@@ -3,7 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/form1.h"
+#include "window/form1.h"
+#include "support/game_printers.h"
 #include "support/fake_platform.h"
 #include "support/scene.h"
 #include "support/test_bank.h"
@@ -69,15 +70,15 @@ TEST_F(MenuTest, RowsSlideInAndOutAcceleratingEvenlyAndStopExactly) {
 
 struct SubScreen {
   Control Form1::*row;
-  int screen;
+  Screen screen;
   std::vector<Control Form1::*> content;
 };
 
 TEST_F(MenuTest, EverySubScreenOpensOnceAndLeavesTheRowsWhereTheyWere) {
   const SubScreen screens[] = {
-      {&Form1::Menu2, kScreenHighScores, {&Form1::BlankOptions}},
-      {&Form1::Menu3, kScreenRules, {&Form1::Instructions}},
-      {&Form1::Menu4, kScreenSettings, {&Form1::BlankOptions, &Form1::Opt1Label, &Form1::Opt1Button}},
+      {&Form1::Menu2, Screen::HighScores, {&Form1::BlankOptions}},
+      {&Form1::Menu3, Screen::Rules, {&Form1::Instructions}},
+      {&Form1::Menu4, Screen::Settings, {&Form1::BlankOptions, &Form1::Opt1Label, &Form1::Opt1Button}},
   };
   const std::vector<double> tops = Tops();
   for (const SubScreen& s : screens) {
@@ -101,7 +102,7 @@ TEST_F(MenuTest, EverySubScreenOpensOnceAndLeavesTheRowsWhereTheyWere) {
 
     const std::size_t sounds = fake.sounds.size();
     Click(form, form.MenuBack);
-    EXPECT_EQ(form.CurrentScreen, kScreenNone);
+    EXPECT_EQ(form.CurrentScreen, Screen::None);
     EXPECT_EQ(Tops(), tops);
     EXPECT_FALSE(form.MenuBack.visible);
     for (auto part : s.content) EXPECT_FALSE((form.*part).visible) << (form.*part).name;

@@ -7,12 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "app/form1.h"
-#include "app/settings_file.h"
+#include "window/form1.h"
+#include "game/settings/settings_file.h"
+#include "support/game_printers.h"
 #include "support/fake_platform.h"
 #include "support/scene.h"
 #include "support/test_bank.h"
-#include "text/cp1250.h"
+#include "game/text/cp1250.h"
 
 namespace lestvomat {
 namespace {
@@ -103,7 +104,7 @@ class KeptSettings : public ::testing::Test {
   }
   void OpenSettings() {
     Click(*form, form->Menu4);
-    ASSERT_EQ(form->CurrentScreen, kScreenSettings);
+    ASSERT_EQ(form->CurrentScreen, Screen::Settings);
   }
 };
 
@@ -189,10 +190,10 @@ TEST_F(KeptSettings, TheDisplayKeySwitchesAnywhereAndTheEndRestoresTheMode) {
   Click(*form, form->Menu1);
   support::RunTimer(fake, form->GameTimer, 60, [this] { form->GameTimer_Timer(); });
   ASSERT_TRUE(form->Question.visible);
-  const auto phase = form->Phase;
+  const auto phase = form->Game.phase;
   form->KeyDown(Key::FullScreen);
   EXPECT_TRUE(fake.fullScreen);
-  EXPECT_EQ(form->Phase, phase);
+  EXPECT_EQ(form->Game.phase, phase);
   EXPECT_TRUE(form->Question.visible);
   form->Form_Unload();
   ASSERT_FALSE(fake.displayModes.empty());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/form1.h"
+#include "window/form1.h"
+#include "support/game_printers.h"
 #include "support/fake_platform.h"
 
 namespace lestvomat {
@@ -8,21 +9,29 @@ namespace {
 
 using support::FakePlatform;
 
-TEST(Sound, PlayWavPlaysAndStampsOnlyWithSoundOn) {
+// The phase clock is the phase's alone: whether a sound plays or not, the
+// game keeps its timetable.
+TEST(Sound, PlayWavPlaysTheTablesFileOnlyWithSoundOnAndLeavesThePhaseClock) {
   FakePlatform fake;
   Form1 form{fake};
   form.SoundOn = True;
   fake.now = 100;
-  form.PlayWav("sounds\\while.wav", kPlayLoop);
+  form.EnterPhase(Phase::Question);
+  EXPECT_EQ(form.PhaseStart, 100);
+  fake.now = 150;
+  form.PlayWav(Sound::Thinking1);
   ASSERT_EQ(fake.sounds.size(), 1u);
+  EXPECT_EQ(fake.sounds[0].file, "sounds\\while.wav");
   EXPECT_TRUE(fake.sounds[0].loop);
+  form.PlayWav(Sound::NewQuestion);
+  ASSERT_EQ(fake.sounds.size(), 2u);
+  EXPECT_EQ(fake.sounds[1].file, "sounds\\new.wav");
+  EXPECT_FALSE(fake.sounds[1].loop);
   EXPECT_EQ(form.PhaseStart, 100);
 
   form.SoundOn = False;
-  fake.now = 200;
-  form.PlayWav("sounds\\new.wav", kPlayOnce);
-  EXPECT_EQ(fake.sounds.size(), 1u);
-  EXPECT_EQ(form.PhaseStart, 100);
+  form.PlayWav(Sound::Groove);
+  EXPECT_EQ(fake.sounds.size(), 2u);
 }
 
 TEST(Sound, SoundElapsedCountsExactlyTheSecondsAndEndsAcrossMidnight) {

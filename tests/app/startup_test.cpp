@@ -2,12 +2,12 @@
 
 #include <fstream>
 
-#include "app/form1.h"
-#include "scores/highscore_file.h"
+#include "window/form1.h"
+#include "game/scores/highscore_file.h"
 #include "support/fake_platform.h"
 #include "support/private_folder.h"
 #include "support/test_bank.h"
-#include "text/cp1250.h"
+#include "game/text/cp1250.h"
 
 namespace lestvomat {
 namespace {

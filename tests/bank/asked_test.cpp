@@ -1,4 +1,4 @@
-#include "bank/asked.h"
+#include "game/bank/asked.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "bank/bank_file.h"
+#include "game/bank/bank_file.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "bank/char_code.h"
-#include "text/cp1250.h"
+#include "game/bank/char_code.h"
+#include "game/text/cp1250.h"
 
 namespace lestvomat {
 namespace {

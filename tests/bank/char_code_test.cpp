@@ -1,12 +1,12 @@
-#include "bank/char_code.h"
+#include "game/bank/char_code.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "bank/bank_file.h"
-#include "bank/cvi_mki.h"
+#include "game/bank/bank_file.h"
+#include "game/bank/cvi_mki.h"
 
 namespace lestvomat {
 namespace {

@@ -9,12 +9,12 @@
 #include <optional>
 #include <set>
 
-#include "app/form1.h"
-#include "bank/bank_file.h"
-#include "bank/char_code.h"
+#include "window/form1.h"
+#include "game/bank/bank_file.h"
+#include "game/bank/char_code.h"
 #include "support/fake_platform.h"
 #include "support/test_bank.h"
-#include "text/cp1250.h"
+#include "game/text/cp1250.h"
 
 namespace lestvomat {
 namespace {
@@ -129,13 +129,13 @@ TEST_F(BankFolder, TheShuffleIsAPermutationThatReachesEveryOrder) {
     std::sort(sorted.begin(), sorted.end());
     std::sort(expected.begin(), expected.end());
     ASSERT_EQ(sorted, expected);
-    ASSERT_GE(form->CorrectAns, 1);
-    ASSERT_LE(form->CorrectAns, 4);
-    ASSERT_GE(form->SecondAns, 1);
-    ASSERT_LE(form->SecondAns, 4);
-    ASSERT_NE(form->CorrectAns, form->SecondAns);
-    ASSERT_EQ(form->AnswerText[form->CorrectAns], record.answers[0]);
-    ASSERT_EQ(form->AnswerText[form->SecondAns], record.answers[1]);
+    ASSERT_GE(form->Game.correct, 1);
+    ASSERT_LE(form->Game.correct, 4);
+    ASSERT_GE(form->Game.second, 1);
+    ASSERT_LE(form->Game.second, 4);
+    ASSERT_NE(form->Game.correct, form->Game.second);
+    ASSERT_EQ(form->AnswerText[form->Game.correct], record.answers[0]);
+    ASSERT_EQ(form->AnswerText[form->Game.second], record.answers[1]);
     ++orders[shown];
   }
   EXPECT_EQ(orders.size(), 24u);
@@ -186,8 +186,8 @@ TEST_F(BankFolder, LoadQueAppliesTheMarkersAndIgnoresLeftoverBits) {
   form->BitBuffer = "110";
   form->QuestionText = "stale";
   EXPECT_EQ(Load(3), "Prva vrstica\rdruga|tretja");
-  EXPECT_EQ(form->AnswerText[form->CorrectAns], "Da, seveda_ ja");
-  EXPECT_EQ(form->AnswerText[form->SecondAns], "Ne");
+  EXPECT_EQ(form->AnswerText[form->Game.correct], "Da, seveda_ ja");
+  EXPECT_EQ(form->AnswerText[form->Game.second], "Ne");
 }
 
 // Every level is read through at start-up: a bank whose questions cannot

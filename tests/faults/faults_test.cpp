@@ -25,16 +25,17 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/settings_file.h"
-#include "bank/bank_file.h"
-#include "scores/highscore_file.h"
-#include "scores/ranking.h"
+#include "window/form1.h"
+#include "game/settings/settings_file.h"
+#include "game/bank/bank_file.h"
+#include "game/scores/highscore_file.h"
+#include "game/scores/ranking.h"
+#include "support/game_printers.h"
 #include "support/fake_platform.h"
 #include "support/read_only_folder.h"
 #include "support/scene.h"
 #include "support/test_bank.h"
-#include "text/cp1250.h"
+#include "game/text/cp1250.h"
 
 namespace lestvomat {
 namespace {
@@ -88,9 +89,9 @@ void RunUntilWaiting(FakePlatform& fake, Form1& form) {
 void PlayToQuestionTwo(FakePlatform& fake, Form1& form) {
   Click(form, form.Menu1);
   RunUntilWaiting(fake, form);
-  Click(form, form.AField(form.CorrectAns));
+  Click(form, form.AField(form.Game.correct));
   RunUntilWaiting(fake, form);
-  ASSERT_EQ(form.QuestionNo, 2);
+  ASSERT_EQ(form.Game.questionNo, 2);
 }
 
 // Walks away at question 2: level 1, a place in any list of fewer than ten
@@ -108,7 +109,7 @@ void ExpectTheEntryWasNotSaved(const FakePlatform& fake, const Form1& form, std:
             "Napaka!|Seznama najboljših ni bilo mogoče shraniti."_w);
   EXPECT_EQ(fake.boxes[fake.boxes.size() - 2].title, "Čestitamo!"_w) << "the name was asked";
   EXPECT_FALSE(form.GameTimer.enabled);
-  EXPECT_EQ(form.CurrentScreen, kScreenNone);
+  EXPECT_EQ(form.CurrentScreen, Screen::None);
   EXPECT_EQ(form.Menu1.left, 0);
   EXPECT_TRUE(form.Menu1.visible);
 }
@@ -161,7 +162,7 @@ TEST_P(ListFaults, TheGameRunsWithoutItsListAndTheGameEndSaysSo) {
   form->IntroTimer_Timer();
   form->MouseUp(400, 300);
   Click(*form, form->Menu2);
-  ASSERT_EQ(form->CurrentScreen, kScreenHighScores);
+  ASSERT_EQ(form->CurrentScreen, Screen::HighScores);
   for (int k = 1; k <= 10; ++k) {
     EXPECT_EQ(form->High(k).caption, FormatHighScoreRow(k, c.startList[k - 1])) << "row " << k;
   }

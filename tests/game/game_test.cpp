@@ -4,20 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "support/game_printers.h"
 #include "support/game_scene.h"
-#include "text/cp1250.h"
+#include "game/text/cp1250.h"
 
 namespace lestvomat {
 namespace {
 
 using support::Click;
 using support::FakePlatform;
+using support::PhaseOf;
+using support::SuspenseOf;
 using GameTest = support::GameScene;
 
 TEST_F(GameTest, AGameWonToTheTopTakesPlaceOne) {
   Click(*form, form->Menu1);
   // The game's clock starts as question 1 is presented.
-  for (int tick = 0; form->QuestionNo == 0 && form->GameTimer.enabled; ++tick) {
+  for (int tick = 0; form->Game.questionNo == 0 && form->GameTimer.enabled; ++tick) {
     ASSERT_LT(tick, 1000) << "question 1 never came";
     fake.Advance(0.02);
     form->GameTimer_Timer();
@@ -36,20 +39,20 @@ TEST_F(GameTest, AGameWonToTheTopTakesPlaceOne) {
   fake.onBox = [&](const support::BoxCall&) {
     if (ended == 0) ended = fake.now;
   };
-  Choose(form->CorrectAns);
+  Choose(form->Game.correct);
   RunUntilWaiting();
   EXPECT_EQ(Played("sounds\\winner.wav"), 1);
   const auto shown = BoxesSince(boxes);
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0], "Čestitamo!|Postali ste lestvomat!!!"_w);
   EXPECT_EQ(fake.boxes[boxes + 1].title, "Čestitamo!"_w);
-  EXPECT_EQ(form->QuestionNo, 15);
+  EXPECT_EQ(form->Game.questionNo, 15);
   EXPECT_EQ(List()[0].Name, "Tester          ");
   EXPECT_EQ(List()[0].Level, 15);
   // From question 1 to the prize box, whole seconds rounded at both ends.
   EXPECT_NEAR(List()[0].Seconds, ended - firstQuestion, 1.0);
   EXPECT_GT(ended - firstQuestion, 1000);
-  EXPECT_EQ(form->CurrentScreen, kScreenHighScores);  // the list follows an entry
+  EXPECT_EQ(form->CurrentScreen, Screen::HighScores);  // the list follows an entry
   EXPECT_FALSE(form->Back2.visible || form->QField.visible || form->Label1(15).visible);
   EXPECT_TRUE(form->Back1.visible && form->High(1).visible);
 }
@@ -75,7 +78,7 @@ TEST_P(WrongAnswer, PaysTheLastSafeLevel) {
   Choose(chosen);
   RunUntilWaiting();
   EXPECT_EQ(Played("sounds\\wrong.wav"), 1);
-  EXPECT_EQ(form->QuestionNo, e.paid);
+  EXPECT_EQ(form->Game.paid, e.paid);
   ASSERT_GT(fake.boxes.size(), boxes);
   EXPECT_EQ(fake.boxes[boxes].title + "|" + fake.boxes[boxes].text, Utf8ToCp1250(e.message));
 }
@@ -95,9 +98,9 @@ TEST_F(GameTest, AWrongAnswerShowsTheRightOneGreenAndKeepsTheChoiceOrange) {
   Choose(chosen);
   fake.Advance(0.4 * 3 + 0.001);
   form->GameTimer_Timer();
-  EXPECT_EQ(form->AField(form->CorrectAns).picture, "AnsCorrect");
+  EXPECT_EQ(form->AField(form->Game.correct).picture, "AnsCorrect");
   EXPECT_EQ(form->AField(chosen).picture, "AnsWait");
-  EXPECT_EQ(form->Phase, kPhaseGameOver);
+  EXPECT_EQ(form->Game.phase, Phase::GameOver);
 }
 
 class WalkAway : public support::GameScene, public ::testing::WithParamInterface<Ending> {};
@@ -110,9 +113,9 @@ TEST_P(WalkAway, PaysTheRowBelow) {
   ASSERT_GT(fake.boxes.size(), boxes);
   EXPECT_EQ(fake.boxes[boxes].title + "|" + fake.boxes[boxes].text,
             "Ste prepričani?|Ali bi res radi zapustili igro?"_w);
-  EXPECT_EQ(form->AField(form->CorrectAns).picture, "AnsCorrect");
+  EXPECT_EQ(form->AField(form->Game.correct).picture, "AnsCorrect");
   RunUntilWaiting();
-  EXPECT_EQ(form->QuestionNo, e.paid);
+  EXPECT_EQ(form->Game.paid, e.paid);
   EXPECT_EQ(fake.boxes[boxes + 1].title + "|" + fake.boxes[boxes + 1].text,
             Utf8ToCp1250(e.message));
 }
@@ -134,15 +137,15 @@ TEST_F(GameTest, WalkingAwayIsRefusedAtQuestionsSixAndElevenAndNoMeansNo) {
     EXPECT_EQ(fake.boxes[boxes].title, "Oprostite...");
     EXPECT_EQ(fake.boxes[boxes].text,
               "Na " + std::to_string(n) + ". vprašanje boste pa že odgovorili!"_w);
-    EXPECT_EQ(form->Phase, kPhaseQuestion);
-    EXPECT_EQ(form->QuestionNo, n);
+    EXPECT_EQ(form->Game.phase, Phase::Question);
+    EXPECT_EQ(form->Game.questionNo, n);
   }
-  Choose(form->CorrectAns);
+  Choose(form->Game.correct);
   RunUntilWaiting();
   fake.answers.push_back(BoxAnswer::No);
   Click(*form, form->Izhod);
-  EXPECT_EQ(form->Phase, kPhaseQuestion);
-  EXPECT_EQ(form->QuestionNo, 12);
+  EXPECT_EQ(form->Game.phase, Phase::Question);
+  EXPECT_EQ(form->Game.questionNo, 12);
   EXPECT_FALSE(form->GameTimer.enabled);
 }
 
@@ -153,35 +156,35 @@ TEST_F(GameTest, TheSuspenseLastsFourTenthsOfASecondPerQuestion) {
     } else {
       ASSERT_NO_FATAL_FAILURE(ClimbTo(n));
     }
-    Choose(form->CorrectAns);
+    Choose(form->Game.correct);
     const double chosenAt = fake.now;
     fake.now = chosenAt + 0.4 * n - 0.01;
     form->GameTimer_Timer();
-    EXPECT_EQ(form->Phase, ChosenPhase(form->CorrectAns)) << "question " << n;
+    EXPECT_EQ(PhaseOf(form->Game), SuspenseOf(form->Game.correct)) << "question " << n;
     fake.now = chosenAt + 0.4 * n + 1e-6;
     form->GameTimer_Timer();
-    EXPECT_EQ(form->Phase, kPhaseRight) << "question " << n;
+    EXPECT_EQ(form->Game.phase, Phase::Right) << "question " << n;
     if (n < 15) RunUntilWaiting();
   }
 }
 
 TEST_F(GameTest, HoldingTheMouseSkipsTheWaitsBeforeARevealAndAfterARightAnswerOnly) {
   ASSERT_NO_FATAL_FAILURE(ReachQuestion(1));
-  Choose(form->CorrectAns);
+  Choose(form->Game.correct);
   form->MouseDown(200, 300);  // held on the game background
   EXPECT_EQ(form->MouseHeld, True);
   fake.Advance(0.2);
   form->GameTimer_Timer();
-  EXPECT_EQ(form->Phase, ChosenPhase(form->CorrectAns)) << "the suspense is never shortened";
+  EXPECT_EQ(PhaseOf(form->Game), SuspenseOf(form->Game.correct)) << "the suspense is never shortened";
   fake.Advance(0.21);
   form->GameTimer_Timer();
-  EXPECT_EQ(form->Phase, kPhaseRight);
+  EXPECT_EQ(form->Game.phase, Phase::Right);
   EXPECT_EQ(form->MouseHeld, False);  // the judgement lets go
 
   form->MouseDown(200, 300);
   fake.Advance(0.02);
   form->GameTimer_Timer();
-  EXPECT_EQ(form->QuestionNo, 2) << "the pause after a right answer is skipped";
+  EXPECT_EQ(form->Game.questionNo, 2) << "the pause after a right answer is skipped";
   EXPECT_EQ(form->MouseHeld, False);  // a new question lets go too
   fake.Advance(0.02);
   form->GameTimer_Timer();
@@ -199,14 +202,14 @@ TEST_F(GameTest, OnceAnAnswerIsChosenItStandsUntilTheNextQuestion) {
   Choose(chosen);
   const std::size_t boxes = fake.boxes.size(), sounds = fake.sounds.size();
   for (Control* c : {&form->PolYes, &form->GllYes, &form->InvYes, &form->Izhod}) Click(*form, *c);
-  Choose(form->CorrectAns);
+  Choose(form->Game.correct);
   EXPECT_EQ(fake.boxes.size(), boxes);
   EXPECT_EQ(fake.sounds.size(), sounds);
-  EXPECT_EQ(form->Phase, ChosenPhase(chosen));
+  EXPECT_EQ(PhaseOf(form->Game), SuspenseOf(chosen));
   EXPECT_TRUE(form->PolYes.visible && form->GllYes.visible && form->InvYes.visible);
-  EXPECT_EQ(form->QuestionNo, 4);
+  EXPECT_EQ(form->Game.questionNo, 4);
   RunUntilWaiting();
-  EXPECT_EQ(form->QuestionNo, 0) << "the locked wrong answer was judged";
+  EXPECT_EQ(form->Game.paid, 0) << "the locked wrong answer was judged";
 }
 
 // What the window shows, control by control, captions aside (the question
@@ -243,12 +246,12 @@ TEST_P(ClickWhileTheGameStarts, DoesNothingAndTheMenuWorksAfterTheGame) {
   Click(*form, form->Menu1);
   fake.Advance(0.5);
   form->GameTimer_Timer();
-  ASSERT_EQ(form->Phase, kPhaseNewGame) << "the rows have not slid away yet";
+  ASSERT_EQ(form->Game.phase, Phase::NewGame) << "the rows have not slid away yet";
   Click(*form, *rows[GetParam()]);
   RunUntilWaiting();
   ASSERT_TRUE(form->Question.visible);
   EXPECT_EQ(Look(*form), undisturbed);
-  EXPECT_EQ(form->CurrentScreen, kScreenNone);
+  EXPECT_EQ(form->CurrentScreen, Screen::None);
   EXPECT_EQ(Played("sounds\\newgame.wav"), 1);
   EXPECT_FALSE(fake.closeRequested);
 

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "support/game_printers.h"
 #include "support/game_scene.h"
-#include "text/cp1250.h"
+#include "game/text/cp1250.h"
 
 namespace lestvomat {
 
@@ -16,10 +17,14 @@ void PrintTo(Key key, std::ostream* out);
 
 namespace {
 
+using support::PhaseOf;
+using support::SuspenseOf;
+
 // What a click or a key could change: the phase, the slots' looks, the
 // game timer, and the boxes and sounds asked for.
 struct Outcome {
-  std::int16_t phase;
+  Phase phase;
+  int chosen;
   std::array<std::string, 4> fields;
   bool timer;
   std::size_t boxes, sounds;
@@ -27,7 +32,8 @@ struct Outcome {
 };
 
 Outcome Now(const Form1& f, const support::FakePlatform& fake) {
-  return {f.Phase,
+  return {f.Game.phase,
+          f.Game.chosen,
           {f.AField(1).picture, f.AField(2).picture, f.AField(3).picture, f.AField(4).picture},
           f.GameTimer.enabled,
           fake.boxes.size(),
@@ -55,7 +61,7 @@ TEST_P(KeyChoice, ChoosesItsSlotAsAClickDoes) {
   const auto [key, slot] = GetParam();
   ASSERT_NO_FATAL_FAILURE(ReachQuestion(1));
   form->KeyDown(key);
-  EXPECT_EQ(form->Phase, ChosenPhase(slot));
+  EXPECT_EQ(PhaseOf(form->Game), SuspenseOf(slot));
   EXPECT_EQ(form->AField(slot).picture, "AnsWait");
   EXPECT_EQ(fake.LastSound(), "sounds\\wait.wav");
 }
@@ -81,7 +87,7 @@ TEST_F(KeyboardTest, NothingWhereAClickDoesNothing) {
   for (const auto& [key, slot] : kKeys) ExpectNothingFrom(key, "in the menu");
 
   support::Click(*form, form->Menu1);
-  for (int tick = 0; form->QuestionNo < 1; ++tick) {
+  for (int tick = 0; form->Game.questionNo < 1; ++tick) {
     ASSERT_LT(tick, 200) << "question 1 never came";
     for (const auto& [key, slot] : kKeys) ExpectNothingFrom(key, "while the game opens");
     fake.Advance(0.1);
@@ -94,7 +100,7 @@ TEST_F(KeyboardTest, NothingWhereAClickDoesNothing) {
 
   // While the people vote, the slots take no clicks and no keys.
   support::Click(*form, form->GllYes);
-  ASSERT_EQ(form->Phase, kPhaseVoting);
+  ASSERT_EQ(form->Game.phase, Phase::Voting);
   ASSERT_FALSE(form->AField(1).enabled);
   for (const auto& [key, slot] : kKeys) ExpectNothingFrom(key, "during the vote");
   RunUntilWaiting();
@@ -107,8 +113,8 @@ TEST_F(KeyboardTest, NothingWhereAClickDoesNothing) {
   }
 
   // A choice is locked: no other key changes it.
-  form->KeyDown(static_cast<Key>(static_cast<int>(Key::A) + form->SecondAns - 1));
-  ASSERT_EQ(form->Phase, ChosenPhase(form->SecondAns));
+  form->KeyDown(static_cast<Key>(static_cast<int>(Key::A) + form->Game.second - 1));
+  ASSERT_EQ(PhaseOf(form->Game), SuspenseOf(form->Game.second));
   for (const auto& [key, slot] : kKeys) ExpectNothingFrom(key, "after a choice");
 }
 
@@ -122,9 +128,9 @@ TEST_F(KeyboardTest, UnderTheInversionAKeyAsksFirstAsAClickDoes) {
   EXPECT_EQ(BoxesSince(boxes),
             std::vector<std::string>{
                 "Ste prepričani?|Ste izbrali NAPAČNI odgovor?\r(uporabili ste zasilni izhod Inverzijo)"_w});
-  EXPECT_EQ(form->Phase, kPhaseLifelineDone) << "No leaves the question open";
+  EXPECT_EQ(form->Game.phase, Phase::LifelineDone) << "No leaves the question open";
   form->KeyDown(Key::C);  // Yes
-  EXPECT_EQ(form->Phase, kPhaseChosenC);
+  EXPECT_EQ(PhaseOf(form->Game), SuspenseOf(3));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/form1.h"
-#include "game/ladder.h"
+#include "window/form1.h"
+#include "game/rules/ladder.h"
 #include "support/fake_platform.h"
-#include "text/cp1250.h"
+#include "game/text/cp1250.h"
 
 namespace lestvomat {
 namespace {

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "support/game_printers.h"
 #include "support/game_scene.h"
-#include "text/cp1250.h"
+#include "game/text/cp1250.h"
 
 namespace lestvomat {
 namespace {
@@ -18,11 +19,11 @@ TEST_F(QuestionTest, TheOpeningFollowsItsTimetableWithSoundOff) {
     fake.now = start + t;
     form->GameTimer_Timer();
   };
-  EXPECT_EQ(form->Phase, kPhaseNewGame);
+  EXPECT_EQ(form->Game.phase, Phase::NewGame);
   at(0.68);
-  EXPECT_EQ(form->Phase, kPhaseNewGame);
+  EXPECT_EQ(form->Game.phase, Phase::NewGame);
   at(0.7 + 1e-6);
-  EXPECT_EQ(form->Phase, kPhaseOpening);
+  EXPECT_EQ(form->Game.phase, Phase::Opening);
   EXPECT_EQ(form->Menu1.left, 800);
   at(2.8 + 1e-6);
   EXPECT_FALSE(form->MenuTitle.visible);
@@ -32,17 +33,17 @@ TEST_F(QuestionTest, TheOpeningFollowsItsTimetableWithSoundOff) {
   EXPECT_FALSE(form->Back2.visible);
   at(6.2 + 1e-6);
   EXPECT_TRUE(form->Back2.visible);
-  EXPECT_EQ(form->QuestionNo, 0);
+  EXPECT_EQ(form->Game.questionNo, 0);
   at(8.8 + 1e-6);
-  EXPECT_EQ(form->QuestionNo, 1);
-  EXPECT_EQ(form->Phase, kPhaseQuestion);
+  EXPECT_EQ(form->Game.questionNo, 1);
+  EXPECT_EQ(form->Game.phase, Phase::Question);
   EXPECT_EQ(form->GameStartTime, static_cast<int>(std::nearbyint(fake.now)));
   EXPECT_TRUE(fake.sounds.size() == 2) << "only the intro and the menu music";
 }
 
 TEST_F(QuestionTest, TheLadderMarksTheCurrentRowAndTheRowsReached) {
   for (int n : {1, 5, 15}) {
-    form->QuestionNo = static_cast<std::int16_t>(n - 1);
+    form->Game.questionNo = static_cast<std::int16_t>(n - 1);
     form->NewQue();
     for (int i = 1; i <= 15; ++i) {
       const Rgb rest = (i == 5 || i == 10 || i == 15) ? kWhite : kOrange;
@@ -63,8 +64,8 @@ TEST_F(QuestionTest, APresentedQuestionHidesItsTextsUntilTheRevealAndNeverLonger
     EXPECT_EQ(form->AnsLabel(i).caption, form->AnswerText[i]);
     EXPECT_TRUE(form->AnsLabel(i).visible && form->Label2(i).visible && form->Kara(i).visible);
   }
-  EXPECT_EQ(form->AnswerText[form->CorrectAns].rfind("Pravilno 1.", 0), 0u);
-  EXPECT_EQ(form->AnswerText[form->SecondAns].rfind("Druga 1.", 0), 0u);
+  EXPECT_EQ(form->AnswerText[form->Game.correct].rfind("Pravilno 1.", 0), 0u);
+  EXPECT_EQ(form->AnswerText[form->Game.second].rfind("Druga 1.", 0), 0u);
   EXPECT_TRUE(form->PolYes.enabled && form->InvYes.enabled && form->GllYes.enabled);
   EXPECT_EQ(fake.LastSound(), "sounds\\while.wav");
   EXPECT_EQ(form->Question.top, 416);

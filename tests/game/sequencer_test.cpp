@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/game_printers.h"
 #include "support/game_scene.h"
 
 namespace lestvomat {
@@ -29,14 +30,14 @@ struct Wait {
   bool (*done)(const Form1&);
 };
 
-bool MenuCleared(const Form1& f) { return f.Phase == kPhaseOpening; }
+bool MenuCleared(const Form1& f) { return f.Game.phase == Phase::Opening; }
 bool BannerHidden(const Form1& f) { return !f.MenuTitle.visible; }
 bool FirstBackgroundHidden(const Form1& f) { return !f.Back1.visible; }
 bool SecondBackgroundShown(const Form1& f) { return f.Back2.visible; }
-bool FirstQuestion(const Form1& f) { return f.QuestionNo == 1; }
+bool FirstQuestion(const Form1& f) { return f.Game.questionNo == 1; }
 bool Revealed(const Form1& f) { return f.Question.visible; }
-bool Judged(const Form1& f) { return f.Phase == kPhaseRight; }
-bool MovedOn(const Form1& f) { return f.Phase != kPhaseRight; }
+bool Judged(const Form1& f) { return f.Game.phase == Phase::Right; }
+bool MovedOn(const Form1& f) { return f.Game.phase != Phase::Right; }
 bool ControlBack(const Form1& f) { return !f.GameTimer.enabled && f.Izhod.enabled; }
 bool BarsShown(const Form1& f) { return f.GllPer.visible && f.GllBar(4).visible; }
 
@@ -86,15 +87,15 @@ class SequencerWait : public support::GameScene, public ::testing::WithParamInte
           Click(*form, form->Menu1);
         } else {
           ASSERT_NO_FATAL_FAILURE(ReachQuestion(w.question - 1));
-          Choose(form->CorrectAns);
+          Choose(form->Game.correct);
         }
-        TickUntil([&] { return form->QuestionNo == w.question; });
+        TickUntil([&] { return form->Game.questionNo == w.question; });
         break;
       case From::kChoice:
       case From::kRight:
         ASSERT_NO_FATAL_FAILURE(ReachQuestion(w.question));
-        Choose(form->CorrectAns);
-        if (w.from == From::kRight) TickUntil([&] { return form->Phase == kPhaseRight; });
+        Choose(form->Game.correct);
+        if (w.from == From::kRight) TickUntil([&] { return form->Game.phase == Phase::Right; });
         break;
       case From::kHalf:
       case From::kInversion:
@@ -146,7 +147,7 @@ TEST_F(SequencerTest, EachQuestionHasItsSuspenseMusic) {
   };
   StartGame();
   for (int n = 1; n <= 15; ++n) {
-    ASSERT_EQ(form->QuestionNo, n);
+    ASSERT_EQ(form->Game.questionNo, n);
     ASSERT_FALSE(fake.sounds.empty());
     EXPECT_EQ(fake.sounds.back().file, kMusic[n]) << "question " << n;
     EXPECT_TRUE(fake.sounds.back().loop) << "question " << n;
@@ -156,7 +157,7 @@ TEST_F(SequencerTest, EachQuestionHasItsSuspenseMusic) {
       EXPECT_EQ(fake.sounds.back().file, kMusic[n]) << "after a lifeline at question " << n;
       EXPECT_TRUE(fake.sounds.back().loop);
     }
-    Choose(form->CorrectAns);
+    Choose(form->Game.correct);
     RunUntilWaiting();
   }
 }

@@ -1,4 +1,4 @@
-#include "launch/game_files.h"
+#include "game/launch/game_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "launch/options.h"
+#include "game/launch/options.h"
 
 #include <gtest/gtest.h>
 

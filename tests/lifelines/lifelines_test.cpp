@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "lifelines/vote.h"
+#include "game/lifelines/vote.h"
+#include "support/game_printers.h"
 #include "support/game_scene.h"
-#include "text/cp1250.h"
+#include "game/text/cp1250.h"
 
 namespace lestvomat {
 namespace {
@@ -24,7 +25,7 @@ TEST_F(LifelineTest, TheHalfKeepsTheRightAnswerAndTheRecordsSecondWhateverTheShu
   for (int game = 0; game < 12; ++game) {
     ASSERT_NO_FATAL_FAILURE(ReachQuestion(1));
     Click(*form, form->PolYes);
-    const int right = form->CorrectAns, second = form->SecondAns;
+    const int right = form->Game.correct, second = form->Game.second;
     EXPECT_EQ(Shown(*form), (std::vector<int>{std::min(right, second), std::max(right, second)}));
     EXPECT_EQ(form->AnswerText[second].rfind("Druga", 0), 0u);
     for (int i = 1; i <= 4; ++i) {
@@ -33,11 +34,11 @@ TEST_F(LifelineTest, TheHalfKeepsTheRightAnswerAndTheRecordsSecondWhateverTheShu
       EXPECT_EQ(form->AField(i).picture, "AnsNormal");
     }
     EXPECT_TRUE(form->PolNo.visible);
-    EXPECT_EQ(form->Phase, kPhaseLifelineDone);
+    EXPECT_EQ(form->Game.phase, Phase::LifelineDone);
     RunUntilWaiting();
     EXPECT_EQ(fake.LastSound(), "sounds\\while.wav");
     Choose(Wrong() == second ? Wrong() % 4 + 1 : Wrong());  // a removed one: nothing happens
-    EXPECT_EQ(form->Phase, kPhaseLifelineDone);
+    EXPECT_EQ(form->Game.phase, Phase::LifelineDone);
     fake.Advance(1);  // the next game's shuffle draws from another clock
     Choose(second);
     RunUntilWaiting();
@@ -48,22 +49,22 @@ TEST_F(LifelineTest, InversionThenHalfAndHalfThenInversionGiveTheirLooks) {
   ASSERT_NO_FATAL_FAILURE(ReachQuestion(1));
   Click(*form, form->InvYes);
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(form->AField(i).picture, "AnsInvert");
-  EXPECT_EQ(form->Phase, kPhaseLifelineDone);
+  EXPECT_EQ(form->Game.phase, Phase::LifelineDone);
   fake.Advance(1.0 + 1e-6);  // the inversion gives control back after 1 s
   form->GameTimer_Timer();
   EXPECT_FALSE(form->GameTimer.enabled);
   Click(*form, form->PolYes);
   for (int i = 1; i <= 4; ++i) {
-    const bool kept = i == form->CorrectAns || i == form->SecondAns;
+    const bool kept = i == form->Game.correct || i == form->Game.second;
     EXPECT_EQ(form->AField(i).picture, kept ? "AnsInvert" : "AnsNormal") << i;
     EXPECT_EQ(form->AnsLabel(i).foreColor, kBlack);
   }
 
   RunUntilWaiting();
   fake.answers.push_back(BoxAnswer::Yes);  // "Ste izbrali NAPAČNI odgovor?"
-  Choose(form->SecondAns);
+  Choose(form->Game.second);
   RunUntilWaiting();
-  ASSERT_EQ(form->QuestionNo, 2);
+  ASSERT_EQ(form->Game.questionNo, 2);
   Click(*form, form->PolYes);  // spent: PolNo shows and takes no clicks
   EXPECT_FALSE(form->PolYes.visible);
   EXPECT_TRUE(form->PolNo.visible && form->InvNo.visible && form->GllYes.visible);
@@ -79,7 +80,7 @@ TEST_F(LifelineTest, InversionThenHalfAndHalfThenInversionGiveTheirLooks) {
   RunUntilWaiting();
   Click(*form, form->InvYes);
   for (int i = 1; i <= 4; ++i) {
-    const bool kept = i == form->CorrectAns || i == form->SecondAns;
+    const bool kept = i == form->Game.correct || i == form->Game.second;
     EXPECT_EQ(form->AField(i).picture, kept ? "AnsInvert" : "AnsNormal") << i;
     EXPECT_EQ(form->AnsLabel(i).foreColor, kBlack) << "hidden texts turn black too";
   }
@@ -95,13 +96,13 @@ TEST_F(LifelineTest, UnderTheInversionAWrongChoiceClimbsAndTheRightOneLoses) {
   EXPECT_EQ(BoxesSince(boxes),
             std::vector<std::string>{
                 "Ste prepričani?|Ste izbrali NAPAČNI odgovor?\r(uporabili ste zasilni izhod Inverzijo)"_w});
-  EXPECT_EQ(form->Phase, kPhaseLifelineDone) << "No leaves the question open";
+  EXPECT_EQ(form->Game.phase, Phase::LifelineDone) << "No leaves the question open";
   const int chosen = Wrong();
   Choose(chosen);  // Yes
   RunUntilWaiting();
-  EXPECT_EQ(form->QuestionNo, 3);
+  EXPECT_EQ(form->Game.questionNo, 3);
   EXPECT_FALSE(form->InvYes.visible);
-  EXPECT_EQ(form->InversionAvailable, False);
+  EXPECT_EQ(form->Game.Use(Lifeline::Inversion), LifelineUse::Spent);
   // Spent, it is in force no more: the next right answer climbs, unasked.
   const std::size_t afterWin = fake.boxes.size();
   ASSERT_NO_FATAL_FAILURE(ClimbTo(4));
@@ -114,13 +115,13 @@ TEST_F(LifelineTest, UnderTheInversionAWrongChoiceClimbsAndTheRightOneLoses) {
   ASSERT_NO_FATAL_FAILURE(ReachQuestion(7));
   Click(*form, form->InvYes);
   RunUntilWaiting();
-  const int right = form->CorrectAns;
+  const int right = form->Game.correct;
   Choose(right);
   fake.Advance(0.4 * 7 + 1e-6);
   form->GameTimer_Timer();
   EXPECT_EQ(form->AField(right).picture, "AnsCorrect");
   EXPECT_EQ(fake.LastSound(), "sounds\\wrong.wav");
-  EXPECT_EQ(form->QuestionNo, 5);
+  EXPECT_EQ(form->Game.paid, 5);
 }
 
 TEST_F(LifelineTest, TheVoteShowsBarsOnOneBaseLineAfterNineSecondsAndALeanAfterTheHalf) {
@@ -136,7 +137,7 @@ TEST_F(LifelineTest, TheVoteShowsBarsOnOneBaseLineAfterNineSecondsAndALeanAfterT
     const double votes = form->GllBar(k).height / 1.1;
     total += static_cast<int>(std::lround(votes));
     EXPECT_NEAR(form->GllBar(k).top + form->GllBar(k).height, 139.0 + 1.0 / 3, 1e-9);
-    if (k != form->CorrectAns && k != form->SecondAns) {
+    if (k != form->Game.correct && k != form->Game.second) {
       EXPECT_EQ(form->GllBar(k).height, 0);
     }
   }
@@ -149,11 +150,11 @@ TEST_F(LifelineTest, TheVoteShowsBarsOnOneBaseLineAfterNineSecondsAndALeanAfterT
   fake.Advance(0.02);
   form->GameTimer_Timer();
   EXPECT_TRUE(form->GllPer.visible && form->GllBar(4).visible);
-  EXPECT_EQ(form->Phase, kPhaseLifelineDone);
+  EXPECT_EQ(form->Game.phase, Phase::LifelineDone);
   RunUntilWaiting();
   EXPECT_TRUE(form->Izhod.enabled && form->AField(1).enabled && form->Kara(4).enabled);
   EXPECT_TRUE(form->GllBoard.visible) << "the board stays until the next question";
-  Choose(form->CorrectAns);
+  Choose(form->Game.correct);
   RunUntilWaiting();
   EXPECT_FALSE(form->GllBoard.visible || form->GllBar(1).visible);
   EXPECT_TRUE(form->GllNo.visible && form->PolNo.visible);
@@ -164,15 +165,15 @@ TEST_F(LifelineTest, AHalfUsedInAnEarlierQuestionLeavesTheVoteToAllFourAnswers) 
   ASSERT_NO_FATAL_FAILURE(ReachQuestion(1));
   Click(*form, form->PolYes);
   RunUntilWaiting();
-  Choose(form->CorrectAns);
+  Choose(form->Game.correct);
   RunUntilWaiting();
-  ASSERT_EQ(form->QuestionNo, 2);
+  ASSERT_EQ(form->Game.questionNo, 2);
   Click(*form, form->GllYes);
   // Half of question 2's voters pick evenly among four answers: the two
   // the half would remove get some 25 votes, and none only by a fault.
   int others = 0;
   for (int k = 1; k <= 4; ++k) {
-    if (k != form->CorrectAns && k != form->SecondAns) {
+    if (k != form->Game.correct && k != form->Game.second) {
       others += static_cast<int>(std::lround(form->GllBar(k).height / kBarPixelsPerVote));
     }
   }

@@ -1,4 +1,4 @@
-#include "lifelines/vote.h"
+#include "game/lifelines/vote.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "scores/highscore_file.h"
+#include "game/scores/highscore_file.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -13,10 +13,10 @@
 #include <optional>
 #include <vector>
 
-#include "files/file_lock.h"
+#include "game/files/file_lock.h"
 #include "support/read_only_folder.h"
 #include "support/test_bank.h"
-#include "text/cp1250.h"
+#include "game/text/cp1250.h"
 
 namespace lestvomat {
 

@@ -1,4 +1,4 @@
-#include "scores/ranking.h"
+#include "game/scores/ranking.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include <SDL.h>
 
-#include "app/controls.h"
+#include "window/controls.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/painter.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "sdl/canvas.h"
-#include "text/cp1250.h"
+#include "game/text/cp1250.h"
 
 namespace lestvomat::sdl {
 namespace {

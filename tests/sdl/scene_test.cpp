@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "app/form1.h"
+#include "window/form1.h"
 #include "sdl/canvas.h"
 #include "support/fake_platform.h"
-#include "text/cp1250.h"
+#include "game/text/cp1250.h"
 
 namespace lestvomat::sdl {
 namespace {

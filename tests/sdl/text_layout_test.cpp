@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "text/cp1250.h"
+#include "game/text/cp1250.h"
 
 namespace lestvomat::sdl {
 namespace {

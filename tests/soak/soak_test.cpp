@@ -20,8 +20,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/form1.h"
-#include "scores/highscore_file.h"
+#include "window/form1.h"
+#include "game/scores/highscore_file.h"
+#include "support/game_printers.h"
 #include "support/fake_platform.h"
 #include "support/scene.h"
 #include "support/test_bank.h"
@@ -134,10 +135,10 @@ class Soak : public ::testing::Test {
 
   void Note(const std::string& event) {
     ++counts.events;
-    recent.push_back(event + " -> phase " + std::to_string(form->Phase) + ", question " +
-                     std::to_string(form->QuestionNo) + ", timer " +
-                     (form->GameTimer.enabled ? "on" : "off") + ", at " +
-                     std::to_string(fake.now));
+    std::ostringstream line;
+    line << event << " -> " << form->Game.phase << ", question " << form->Game.questionNo
+         << ", timer " << (form->GameTimer.enabled ? "on" : "off") << ", at " << fake.now;
+    recent.push_back(line.str());
     if (recent.size() > 25) recent.pop_front();
   }
 
@@ -160,11 +161,11 @@ class Soak : public ::testing::Test {
   // Whether a timed step of the game is still to come. Sound stays on in
   // the soak, so in phase 10 the looping music marks control handed back.
   bool StepPending() const {
-    switch (form->Phase) {
-      case kPhaseQuestion: return !form->Question.visible;   // the reveal
-      case kPhaseGameOver: return form->Izhod.visible;       // before the screen is cleared
-      case kPhaseLifelineDone: return !fake.lastSoundLoops;  // the music marks control handed back
-      default: return form->Phase >= kPhaseNewGame;         // every other phase waits for time
+    switch (form->Game.phase) {
+      case Phase::Question: return !form->Question.visible;   // the reveal
+      case Phase::GameOver: return form->Izhod.visible;       // before the screen is cleared
+      case Phase::LifelineDone: return !fake.lastSoundLoops;  // the music marks control handed back
+      default: return form->Game.phase >= Phase::NewGame;         // every other phase waits for time
     }
   }
 
@@ -172,19 +173,19 @@ class Soak : public ::testing::Test {
   std::string Broken() {
     std::ostringstream out;
     const Form1& f = *form;
-    if (f.Phase < kPhaseNoGame || f.Phase > kPhaseVoting) {
-      out << "Phase " << f.Phase << " out of 0..11; ";
+    if (f.Game.phase < Phase::NoGame || f.Game.phase > Phase::Voting) {
+      out << f.Game.phase << " out of range; ";
     }
-    if (f.QuestionNo < 0 || f.QuestionNo > 15) out << "QuestionNo " << f.QuestionNo << "; ";
+    if (f.Game.questionNo < 0 || f.Game.questionNo > 15) out << "QuestionNo " << f.Game.questionNo << "; ";
     const bool pending = StepPending();
     if (pending != f.GameTimer.enabled) {
       out << "the game timer is " << (f.GameTimer.enabled ? "on" : "off") << " while "
           << (pending ? "a timed step is pending" : "the game waits for a click") << "; ";
     }
-    if (f.Phase >= kPhaseQuestion && f.Phase != kPhaseGameOver) {
-      if (f.CorrectAns < 1 || f.CorrectAns > 4 || f.SecondAns < 1 || f.SecondAns > 4 ||
-          f.CorrectAns == f.SecondAns) {
-        out << "CorrectAns " << f.CorrectAns << ", SecondAns " << f.SecondAns << "; ";
+    if (f.Game.phase >= Phase::Question && f.Game.phase != Phase::GameOver) {
+      if (f.Game.correct < 1 || f.Game.correct > 4 || f.Game.second < 1 || f.Game.second > 4 ||
+          f.Game.correct == f.Game.second) {
+        out << "CorrectAns " << f.Game.correct << ", SecondAns " << f.Game.second << "; ";
       }
     }
     out << ListProblem();
@@ -259,8 +260,8 @@ class Soak : public ::testing::Test {
     if (kind < 40) {
       // An answer: right, wrong, or any slot (removed ones too).
       int slot = 1 + fake.Pick(4);
-      const bool inverted = form->InversionAvailable && !form->InvYes.visible;
-      if (fake.Chance(skill)) slot = inverted ? form->SecondAns : form->CorrectAns;
+      const bool inverted = form->Game.InversionInForce();
+      if (fake.Chance(skill)) slot = inverted ? form->Game.second : form->Game.correct;
       Do("answer " + std::to_string(slot), [&] { Click(*form, form->AField(slot)); });
     } else if (kind < 55) {
       Control* lifelines[] = {&form->PolYes, &form->GllYes, &form->InvYes};
@@ -300,7 +301,7 @@ class Soak : public ::testing::Test {
     Do("release", [&] { form->MouseUp(400, 300); });
   }
 
-  bool GameOver() const { return form->Phase == kPhaseGameOver && !form->Izhod.visible; }
+  bool GameOver() const { return form->Game.phase == Phase::GameOver && !form->Izhod.visible; }
 
   void PlayOneGame() {
     ASSERT_EQ(form->Menu1.left, 0) << History();
@@ -315,15 +316,15 @@ class Soak : public ::testing::Test {
       ASSERT_LT(step, 200000) << "the game does not end\n" << History();
       if (form->GameTimer.enabled && fake.Chance(0.85)) {
         LetTimePass();
-      } else if (form->Phase >= kPhaseQuestion) {
+      } else if (form->Game.phase >= Phase::Question) {
         PlayerAction();
       } else {
         LetTimePass();
       }
       if (::testing::Test::HasFatalFailure()) return;
-      if (form->Phase == kPhaseQuestion && form->QuestionNo != lastQuestion) {
+      if (form->Game.phase == Phase::Question && form->Game.questionNo != lastQuestion) {
         ++counts.questions;
-        lastQuestion = form->QuestionNo;
+        lastQuestion = form->Game.questionNo;
       }
       // An icon hidden with its crossed-out twin shown: used in this question.
       const std::array<bool, 3> now = {form->PolYes.visible, form->GllYes.visible,
@@ -336,15 +337,15 @@ class Soak : public ::testing::Test {
         had[k] = now[k];
       }
     }
-    if (form->QuestionNo == 15) ++counts.wins;
-    if (form->CurrentScreen == kScreenHighScores) {
+    if (form->Game.paid == 15) ++counts.wins;
+    if (form->CurrentScreen == Screen::HighScores) {
       // The list came up: the entry is in it with the name as typed.
       ++counts.listEntries;
       std::string padded = fake.lastName;
       padded.resize(kHighScoreNameLength, ' ');
       const HighScoreList list = ReadHighScores(listFile);
       ASSERT_TRUE(std::any_of(list.begin(), list.end(), [&](const HighScoreEntry& e) {
-        return e.Name == padded && e.Level == form->QuestionNo;
+        return e.Name == padded && e.Level == form->Game.paid;
       })) << History();
       for (int i = fake.Pick(3); i > 0; --i) Do("list effect", [&] { form->EfectHS_Timer(); });
       Do("back from the list", [&] { Click(*form, form->MenuBack); });

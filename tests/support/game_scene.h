@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "app/form1.h"
-#include "scores/highscore_file.h"
+#include "window/form1.h"
+#include "game/scores/highscore_file.h"
 #include "support/fake_platform.h"
 #include "support/scene.h"
 #include "support/test_bank.h"
@@ -47,23 +47,23 @@ class GameScene : public ::testing::Test {
     RunUntilWaiting();
   }
   void Choose(int i) { Click(*form, form->AField(i)); }
-  int Wrong() const { return form->CorrectAns % 4 + 1; }
+  int Wrong() const { return form->Game.correct % 4 + 1; }
   // Plays right answers until question `n` has been revealed. Each right
   // answer must climb one question: a wrong turn fails at once, naming the
   // question, instead of looping until the suite's time-out.
   void ClimbTo(int n) {
-    while (form->QuestionNo < n) {
-      const int at = form->QuestionNo;
-      Choose(form->CorrectAns);
+    while (form->Game.questionNo < n) {
+      const int at = form->Game.questionNo;
+      Choose(form->Game.correct);
       RunUntilWaiting();
-      ASSERT_EQ(form->QuestionNo, at + 1) << "the right answer at question " << at << " did not climb";
+      ASSERT_EQ(form->Game.questionNo, at + 1) << "the right answer at question " << at << " did not climb";
     }
-    ASSERT_EQ(form->QuestionNo, n);
+    ASSERT_EQ(form->Game.questionNo, n);
     ASSERT_TRUE(form->Question.visible);
   }
   void ReachQuestion(int n) {
     StartGame();
-    ASSERT_EQ(form->QuestionNo, 1) << "the game did not present question 1";
+    ASSERT_EQ(form->Game.questionNo, 1) << "the game did not present question 1";
     ClimbTo(n);
   }
   HighScoreList List() const { return ReadHighScores(folder / "highscor.dat"); }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/form1.h"
+#include "window/form1.h"
 #include "support/fake_platform.h"
 
 namespace lestvomat::support {

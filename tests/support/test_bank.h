@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "bank/bank_file.h"
-#include "bank/char_code.h"
-#include "text/cp1250.h"
+#include "game/bank/bank_file.h"
+#include "game/bank/char_code.h"
+#include "game/text/cp1250.h"
 
 namespace lestvomat::support {
 

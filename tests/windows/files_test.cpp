@@ -13,9 +13,9 @@
 #include <string>
 #include <thread>
 
-#include "files/atomic_file.h"
-#include "files/file_lock.h"
-#include "scores/highscore_file.h"
+#include "game/files/atomic_file.h"
+#include "game/files/file_lock.h"
+#include "game/scores/highscore_file.h"
 
 namespace lestvomat {
 namespace {

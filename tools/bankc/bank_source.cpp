@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "bank/char_code.h"
-#include "text/cp1250.h"
+#include "game/bank/char_code.h"
+#include "game/text/cp1250.h"
 
 namespace lestvomat::bankc {
 namespace {

@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "bank/bank_file.h"
-#include "bank/presentation.h"
+#include "game/bank/bank_file.h"
+#include "game/bank/presentation.h"
 
 namespace lestvomat::bankc {
 

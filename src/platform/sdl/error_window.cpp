@@ -6,7 +6,7 @@
 
 #include "platform/sdl/modal_box.h"
 #include "platform/sdl/painter.h"
-#include "text/cp1250.h"
+#include "game/text/cp1250.h"
 
 namespace lestvomat::sdl {
 namespace {

@@ -14,7 +14,7 @@
 
 #include <SDL_ttf.h>
 
-#include "app/controls.h"
+#include "window/controls.h"
 
 namespace lestvomat::sdl {
 

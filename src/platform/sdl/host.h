@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "launch/game_files.h"
+#include "game/launch/game_files.h"
 
 namespace lestvomat::sdl {
 

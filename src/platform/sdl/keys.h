@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "app/keys.h"
+#include "window/keys.h"
 
 namespace lestvomat::sdl {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/sdl/text_layout.h"
-#include "text/cp1250.h"
+#include "game/text/cp1250.h"
 
 namespace lestvomat::sdl {
 namespace {

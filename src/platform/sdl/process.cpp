@@ -11,7 +11,7 @@
 
 #include <SDL.h>
 
-#include "text/cp1250.h"
+#include "game/text/cp1250.h"
 
 namespace lestvomat::sdl {
 

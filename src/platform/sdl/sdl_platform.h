@@ -13,7 +13,7 @@
 
 #include <SDL.h>
 
-#include "app/window_events.h"
+#include "window/window_events.h"
 #include "platform/platform.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/modal_box.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/controls.h"
+#include "window/controls.h"
 
 namespace lestvomat::sdl {
 

@@ -1,0 +1,295 @@
+#include "game/bank/bank_file.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/bank/cvi_mki.h"
+
+namespace lestvomat {
+namespace {
+
+// Group value (0..127) -> character code; the lowest character whose entry
+// matches wins, as a search from 0 upwards finds it. Unmatched groups are 0.
+std::array<unsigned char, 128> GroupTable(const CharCodeTable& charCode) {
+  std::array<unsigned char, 128> table{};
+  std::array<bool, 128> taken{};
+  for (int c = 0; c < 256; ++c) {
+    const std::string& code = charCode[static_cast<std::size_t>(c)];
+    if (code.size() != 7) continue;
+    int value = 0;
+    bool binary = true;
+    for (char bit : code) {
+      binary = binary && (bit == '0' || bit == '1');
+      value = value * 2 + (bit == '1');
+    }
+    if (binary && !taken[static_cast<std::size_t>(value)]) {
+      taken[static_cast<std::size_t>(value)] = true;
+      table[static_cast<std::size_t>(value)] = static_cast<unsigned char>(c);
+    }
+  }
+  return table;
+}
+
+// istream::get() without its sentry, which cost more than the decoding of
+// the byte; at the end the stream fails as get() leaves it.
+int NextByte(std::istream& in) {
+  const int byte = in.rdbuf()->sbumpc();
+  if (byte == std::char_traits<char>::eof()) in.setstate(std::ios::eofbit | std::ios::failbit);
+  return byte;
+}
+
+void ReplaceFirst(std::string& s, char from, char to) {
+  const std::size_t at = s.find(from);
+  if (at != std::string::npos) s[at] = to;
+}
+
+}  // namespace
+
+bool HasBankSignature(std::string_view header) {
+  return header.size() >= 2 && header[0] == 'L' && header[1] == 'Q';
+}
+
+std::int32_t StartPosition(std::string_view twoBytes) {
+  std::int32_t position = CVI(twoBytes);
+  if (position < 1) position += 65536;
+  return position;
+}
+
+BankIndex ParseBankIndex(std::string_view header) {
+  BankIndex index;
+  for (int level = 1; level <= kBankLevels; ++level) {
+    const std::size_t at = 2 + 3 * static_cast<std::size_t>(level - 1);
+    index.count[level] = static_cast<std::int16_t>(static_cast<unsigned char>(header[at]) - 100);
+    index.offset[level] = StartPosition(header.substr(at + 1, 2));
+  }
+  return index;
+}
+
+BankRecord DecodeRecord(std::istream& in, const CharCodeTable& charCode, int index,
+                        std::string& bitBuffer) {
+  // Group value -> Windows-1250 character, converted once here rather than
+  // once per character.
+  auto groups = GroupTable(charCode);
+  for (unsigned char& c : groups) c = Cp852ToCp1250(c);
+  BankRecord record;
+  long counter = -5L * index;
+  // The pending bits are kept as a number while decoding (a text of "0" and
+  // "1" cost a string operation per bit) and handed back as BitBuffer text.
+  std::uint32_t bits = 0;
+  int pending = 0;
+  bool first = true;
+  const auto giveBack = [&] {
+    bitBuffer.clear();
+    for (int i = pending - 1; i >= 0; --i) bitBuffer += ((bits >> i) & 1) ? '1' : '0';
+  };
+  std::string decoded;  // the characters of this byte not yet placed
+  const auto takeGroups = [&] {
+    while (pending >= 7) {
+      pending -= 7;
+      decoded += static_cast<char>(groups[(bits >> pending) & 0x7F]);
+    }
+    bits &= (1u << pending) - 1;
+  };
+  while (true) {
+    const int byte = NextByte(in);
+    if (byte == std::char_traits<char>::eof()) break;  // the rest reads as terminators
+    decoded.clear();
+    if (first) {
+      // Bits left by an earlier read come first.
+      const std::string carried = std::exchange(bitBuffer, {});
+      for (char bit : carried) {
+        bits = (bits << 1) | (bit == '1' ? 1u : 0u);
+        ++pending;
+        takeGroups();
+      }
+      first = false;
+    }
+    bits = (bits << 8) | static_cast<std::uint32_t>(byte);
+    pending += 8;
+    takeGroups();
+
+    for (char raw : decoded) {
+      const auto c = static_cast<unsigned char>(raw);
+      if (c == 0) ++counter;
+      if (counter >= 5) {
+        giveBack();
+        return record;  // leftovers are discarded
+      }
+      if (c == 0 || counter < 0) continue;
+      std::string& target = counter == 0 ? record.question
+                                         : record.answers[static_cast<std::size_t>(counter - 1)];
+      target += static_cast<char>(c);
+    }
+  }
+  if (!first) giveBack();
+  return record;
+}
+
+void ApplyMarkers(BankRecord& record) {
+  for (std::string& answer : record.answers) ReplaceFirst(answer, '_', ',');
+  ReplaceFirst(record.question, '|', '\r');
+}
+
+namespace {
+
+bool LevelReadable(std::istream& bank, std::int32_t levelOffset, int count,
+                   const std::array<unsigned char, 128>& groups) {
+  if (count < 1) return false;
+  bank.clear();
+  bank.seekg(static_cast<std::streamoff>(levelOffset) - 1);
+  if (!bank) return false;
+  const long strings = 5L * count;
+  long ended = 0;
+  long length = 0;  // characters of the string being read
+  unsigned bits = 0;
+  int pending = 0;  // bits in `bits` not yet taken
+  while (ended < strings) {
+    const int byte = NextByte(bank);
+    if (byte == std::char_traits<char>::eof()) return false;
+    bits = (bits << 8) | static_cast<unsigned>(byte);
+    pending += 8;
+    while (pending >= 7 && ended < strings) {
+      pending -= 7;
+      const unsigned char c = groups[(bits >> pending) & 0x7F];
+      if (c != 0) {
+        ++length;
+      } else {
+        if (length == 0) return false;  // an empty question or answer
+        ++ended;
+        length = 0;
+      }
+    }
+    bits &= (1u << pending) - 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool AllLevelsReadable(std::istream& bank, const BankIndex& index, const CharCodeTable& charCode) {
+  const auto groups = GroupTable(charCode);
+  bool readable = true;
+  for (int level = 1; level <= kBankLevels && readable; ++level) {
+    readable = LevelReadable(bank, index.offset[level], index.count[level], groups);
+  }
+  bank.clear();
+  return readable;
+}
+
+BankRecord ReadQuestion(std::istream& bank, std::int32_t levelOffset,
+                        const CharCodeTable& charCode, int index, std::string& bitBuffer) {
+  bitBuffer.clear();
+  bank.clear();  // an earlier read may have ended at the end of the file
+  bank.seekg(static_cast<std::streamoff>(levelOffset) - 1);
+  BankRecord record;
+  if (bank) record = DecodeRecord(bank, charCode, index, bitBuffer);
+  ApplyMarkers(record);
+  return record;
+}
+
+bool EncodeRecord(const BankRecord& record, const CharCodeTable& charCode, std::string& bits) {
+  // Windows-1250 byte -> its code through the alphabet's code page 852 char.
+  CharCodeTable byByte;
+  for (int c = 255; c >= 0; --c) {
+    const auto ch = static_cast<unsigned char>(c);
+    if (!charCode[ch].empty()) byByte[Cp852ToCp1250(ch)] = charCode[ch];
+  }
+  const std::string terminator = charCode[0].empty() ? "0000000" : charCode[0];
+
+  std::string out;
+  const auto add = [&](const std::string& text) {
+    for (char ch : text) {
+      const auto byte = static_cast<unsigned char>(ch);
+      if (byte == 0 || byByte[byte].empty()) return false;
+      out += byByte[byte];
+    }
+    out += terminator;
+    return true;
+  };
+  if (!add(record.question)) return false;
+  for (const std::string& answer : record.answers) {
+    if (!add(answer)) return false;
+  }
+  bits += out;
+  return true;
+}
+
+std::string PackBits(std::string_view bits) {
+  std::string bytes((bits.size() + 7) / 8, '\0');
+  for (std::size_t i = 0; i < bits.size(); ++i) {
+    if (bits[i] == '1') bytes[i / 8] = static_cast<char>(bytes[i / 8] | (0x80 >> (i % 8)));
+  }
+  return bytes;
+}
+
+BankImage EncodeBank(const std::array<std::vector<BankRecord>, 16>& levels,
+                     const CharCodeTable& charCode) {
+  BankImage image;
+  std::array<std::string, 16> data;
+  for (int level = 1; level <= kBankLevels; ++level) {
+    if (levels[level].size() > static_cast<std::size_t>(kMaxLevelRecords)) {
+      image.error = "level " + std::to_string(level) + " has " +
+                    std::to_string(levels[level].size()) + " questions; at most " +
+                    std::to_string(kMaxLevelRecords) + " fit";
+      return image;
+    }
+    std::string bits;
+    for (std::size_t i = 0; i < levels[level].size(); ++i) {
+      if (!EncodeRecord(levels[level][i], charCode, bits)) {
+        image.error = "level " + std::to_string(level) + ", question " + std::to_string(i + 1) +
+                      ": a character has no code in the bank's alphabet";
+        return image;
+      }
+    }
+    data[level] = PackBits(bits);
+  }
+
+  // Blocks to store: level numbers, and 0 for the shared empty record.
+  std::vector<int> order;
+  bool anyEmpty = false;
+  for (int level = 1; level <= kBankLevels; ++level) {
+    if (levels[level].empty()) {
+      anyEmpty = true;
+    } else {
+      order.push_back(level);
+    }
+  }
+  const std::string emptyRecord(5, '\0');
+  if (anyEmpty) order.push_back(0);
+  const auto size = [&](int block) { return block == 0 ? emptyRecord.size() : data[block].size(); };
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return size(a) < size(b); });
+
+  std::string body;
+  std::int32_t emptyStart = 0;
+  std::int64_t position = static_cast<std::int64_t>(kBankHeaderSize) + 1;
+  for (int block : order) {
+    if (position > kMaxStartPosition) {
+      image.start = {};
+      image.error = "the bank is too large for its 16-bit index: " +
+                    std::string(block == 0 ? "the empty levels" : "level " + std::to_string(block)) +
+                    " would start at position " + std::to_string(position) +
+                    ", past 65536, even with the largest levels stored last";
+      return image;
+    }
+    if (block == 0) {
+      emptyStart = static_cast<std::int32_t>(position);
+      body += emptyRecord;
+    } else {
+      image.start[block] = static_cast<std::int32_t>(position);
+      body += data[block];
+    }
+    position += static_cast<std::int64_t>(size(block));
+  }
+
+  std::string header = "LQ";
+  for (int level = 1; level <= kBankLevels; ++level) {
+    if (levels[level].empty()) image.start[level] = emptyStart;
+    header += static_cast<char>(levels[level].size() + 100);
+    header += MKI(static_cast<std::int16_t>(static_cast<std::uint16_t>(image.start[level] & 0xFFFF)));
+  }
+  image.bytes = header + body;
+  return image;
+}
+
+}  // namespace lestvomat

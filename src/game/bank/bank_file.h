@@ -1,0 +1,99 @@
+// memory.sys: a 47-byte header ("LQ", then per level a count byte and a
+// start position) and per level one bit stream of 7-bit codes, five
+// terminated strings per question. Pure functions over streams and bytes;
+// Form1 (bank/form1_bank.cpp) holds the open file.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/bank/char_code.h"
+
+namespace lestvomat {
+
+inline constexpr int kBankLevels = 15;
+inline constexpr std::size_t kBankHeaderSize = 47;
+inline constexpr int kMaxLevelRecords = 155;    // count byte 255
+inline constexpr std::int32_t kMaxStartPosition = 65536;
+
+// One question as stored: Windows-1250 text, the question still holding its
+// "|" and the answers their "_" (until ApplyMarkers). answers[0] is the
+// correct one, answers[1] the one the half keeps.
+struct BankRecord {
+  std::string question;
+  std::array<std::string, 4> answers;
+  bool operator==(const BankRecord&) const = default;
+};
+
+// Index 1..15, as LevelCount and LevelOffset.
+struct BankIndex {
+  std::array<std::int16_t, 16> count{};
+  std::array<std::int32_t, 16> offset{};
+};
+
+// Only the first two bytes count: "LQ", case and all.
+bool HasBankSignature(std::string_view header);
+
+// The 1-based position stored in two bytes: CVI, and 65536 added when that
+// is 0 or negative, so every level starts at 1..65536.
+std::int32_t StartPosition(std::string_view twoBytes);
+
+// Counts (byte - 100) and start positions of the 15 levels; `header` holds
+// at least kBankHeaderSize bytes. Nothing is checked, as the game trusts them.
+BankIndex ParseBankIndex(std::string_view header);
+
+// Decodes record `index` (from 0) of the level stream that `in` is
+// positioned at, reading one byte at a time and passing over 5 * index
+// terminators. `bitBuffer` is the game's BitBuffer: pending bits as "0"/"1".
+// When the stream ends first, the missing bits read as terminators, so the
+// call always returns; no byte past the end is asked for twice.
+BankRecord DecodeRecord(std::istream& in, const CharCodeTable& charCode, int index,
+                        std::string& bitBuffer);
+
+// The first "|" of the question becomes a carriage return, the first "_"
+// of each answer a comma; later ones stay.
+void ApplyMarkers(BankRecord& record);
+
+// What LoadQue reads: positions the bank at the 1-based `levelOffset`,
+// empties `bitBuffer`, decodes record `index` and applies the markers.
+BankRecord ReadQuestion(std::istream& bank, std::int32_t levelOffset,
+                        const CharCodeTable& charCode, int index, std::string& bitBuffer);
+
+// Whether every level of `index` can be played: it holds at least one
+// record, and all LevelCount records lie in `bank` before its end, each
+// with a question and four answers that are not empty. A bank cut short, a
+// start position past the end or a run of zero bytes fails. Reads each
+// level once from its start.
+bool AllLevelsReadable(std::istream& bank, const BankIndex& index, const CharCodeTable& charCode);
+
+// ---- Writing (the bank compiler and test fixtures). ----
+
+// Appends the bits of the record's five strings, each with its terminator.
+// False, and `bits` unchanged, when a character has no code or is 0.
+bool EncodeRecord(const BankRecord& record, const CharCodeTable& charCode, std::string& bits);
+
+// Bits to bytes, most significant first, the last byte filled with zeros.
+std::string PackBits(std::string_view bits);
+
+struct BankImage {
+  std::string bytes;                       // the whole file; empty on error
+  std::array<std::int32_t, 16> start{};    // 1-based start position per level
+  std::string error;                       // why there is no file
+  bool ok() const { return error.empty(); }
+};
+
+// Lays out a whole bank. `levels[1..15]` hold the records (levels[0] is
+// unused). Only one start position per level fits the 16-bit index, each at
+// most 65536, so the levels are stored smallest first: the largest ones then
+// begin as early as they can and may run on past 65536. Empty levels point
+// at five zero bytes, which decode as an empty record rather than as some
+// other level's question.
+BankImage EncodeBank(const std::array<std::vector<BankRecord>, 16>& levels,
+                     const CharCodeTable& charCode);
+
+}  // namespace lestvomat

@@ -1,0 +1,26 @@
+// The list's lock on Windows: LockFileEx on the lock file beside the list,
+// released when the handle closes (and by Windows when a game dies).
+#include <windows.h>
+
+#include "game/files/file_lock.h"
+
+namespace lestvomat {
+
+FileLock::FileLock(const std::filesystem::path& file) {
+  const HANDLE h = CreateFileW(LockFileOf(file).wstring().c_str(), GENERIC_READ | GENERIC_WRITE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return;
+  OVERLAPPED whole{};
+  if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
+    CloseHandle(h);
+    return;
+  }
+  handle_ = reinterpret_cast<std::intptr_t>(h);
+}
+
+FileLock::~FileLock() {
+  if (handle_ >= 0) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+}  // namespace lestvomat

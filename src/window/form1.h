@@ -1,0 +1,229 @@
+// Form1: the game's one window. It owns every control, the game's state and
+// every handler; a handler changes the state, then ShowGame shows it. The
+// class is declared here once; its member functions are defined in the
+// files of window/, one file a screen or a part of the game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/bank/asked.h"
+#include "game/launch/game_files.h"
+#include "game/rules/game_state.h"
+#include "game/settings/settings_file.h"
+#include "game/sound/sounds.h"
+#include "platform/platform.h"
+#include "window/controls.h"
+#include "window/keys.h"
+
+namespace lestvomat {
+
+// Flags are stored as the numbers the game's files and comparisons use.
+using Flag = std::int16_t;
+inline constexpr Flag True = -1;
+inline constexpr Flag False = 0;
+
+// The open sub-screen of the menu; None: the main menu, the intro or a game.
+enum class Screen { None, HighScores, Rules, Settings };
+
+class Form1 {
+ public:
+  // The game's files where `files` says (see launch/game_files.h).
+  Form1(Platform& platform, GameFiles files);
+  // All of them in the game folder `folder`: memory.sys, highscor.dat, sounds/.
+  explicit Form1(Platform& platform, const std::filesystem::path& folder = ".");
+  Form1(const Form1&) = delete;
+  Form1& operator=(const Form1&) = delete;
+
+  // ---- Controls, front to back (the stacking order is `ZOrder()`). ----
+  Control Opt1Button, Opt2Button;
+  Timer GameTimer{20}, EfectHS{1000}, IntroTimer{20};
+  Control Opt1Label, Opt2Label;
+  // The keyboard's focus: a frame over the focused menu row or settings
+  // button, shown only once a key has moved it.
+  Control KeyFocus;
+  ControlArray<0, 10> High;
+  Control BlankOptions, AnsInvert, Izhod, GllPer;
+  ControlArray<1, 4> GllBar;
+  Control GllBoard, GllNo, InvNo, PolNo, KaraWhite, KaraOrange;
+  ControlArray<1, 4> Kara;
+  Control Kare;
+  ControlArray<1, 4> Label2;
+  ControlArray<1, 15> Label1;
+  ControlArray<1, 4> AnsLabel;
+  ControlArray<1, 4> AField;
+  Control AnsCorrect, AnsNormal, GllYes, InvYes, PolYes, ScoreBorder, Question, QField;
+  Control MenuBack, Instructions, MenuTitle, Menu5, Menu4, Menu3, Menu2, Menu1;
+  Control AnsWait, Logo3, Logo2, Logo1, Back2, Back1;
+
+  // ---- Game state. ----
+  GameState Game;
+  // When the current phase began (the intro's clock before the first game);
+  // every wait counts from it. Set by EnterPhase only.
+  double PhaseStart = 0;
+  Flag MouseHeld = False;
+  std::int16_t SavedMenuTop = 0;
+  Screen CurrentScreen = Screen::None;
+  Flag SoundOn = False;
+  std::string QuestionText;
+  std::array<std::string, 5> AnswerText;  // 1..4
+  std::array<std::string, 256> CharCode;  // 0..255
+  std::string BitBuffer;
+  std::array<std::int16_t, 16> LevelCount{};   // 1..15
+  std::array<std::int32_t, 16> LevelOffset{};  // 1..15
+  std::int32_t GameStartTime = 0;
+  std::int16_t OldScreenWidth = 0;
+  std::int16_t OldScreenHeight = 0;
+
+  // ---- Start-up and shutdown (app/startup.cpp). ----
+  // False when the program must end at once (bad bank, refused display).
+  bool Form_Load();
+  void Form_Unload();
+  Flag SetScreenMode(std::int16_t width, std::int16_t height);
+
+  // ---- Intro (app/intro.cpp). ----
+  void IntroTimer_Timer();
+  void Form_MouseDown();
+  void Form_MouseUp();
+  // The full-window pictures count as the window: a held button hurries
+  // the game's waits wherever it is pressed.
+  void Back1_MouseDown() { Form_MouseDown(); }
+  void Back1_MouseUp() { Form_MouseUp(); }
+  void Back2_MouseDown() { Form_MouseDown(); }
+  void Back2_MouseUp() { Form_MouseUp(); }
+  void Logo1_MouseDown() { Form_MouseDown(); }
+  void Logo1_MouseUp() { Form_MouseUp(); }
+  void Logo2_MouseDown() { Form_MouseDown(); }
+  void Logo2_MouseUp() { Form_MouseUp(); }
+  void Logo3_MouseDown() { Form_MouseDown(); }
+  void Logo3_MouseUp() { Form_MouseUp(); }
+
+  // ---- Main menu and sub-screens (app/menu.cpp, app/settings.cpp). ----
+  void ShowMainMenu();
+  void HideMainMenu();
+  void Menu1_Click();
+  void Menu3_Click();
+  void Menu4_Click();
+  void Menu5_Click();
+  void MenuBack_Click();
+  void Opt1Button_Click();
+  // Full screen or a window; also Alt+Enter and F11 anywhere.
+  void Opt2Button_Click();
+
+  // ---- Sound (sound/sound.cpp). ----
+  void PlayWav(Sound sound);
+  // The phase clock has run `seconds` since EnterPhase.
+  bool SoundElapsed(double seconds);
+  // The one way into a phase: it starts the phase clock.
+  void EnterPhase(Phase phase);
+
+  // ---- Question bank and presentation (bank/). ----
+  // Builds CharCode and opens memory.sys; false when the program must end.
+  bool OpenBank();
+  void LoadQue(int level);
+  void NewQue();
+  void RevealQuestion();
+
+  // ---- A game (game/). ----
+  void NewGame();
+  void AField_Click(int index);
+  // The whole answer slot is one click target.
+  void AnsLabel_Click(int index) { AField_Click(index); }
+  void Label2_Click(int index) { AField_Click(index); }
+  void Kara_Click(int index) { AField_Click(index); }
+  void GameTimer_Timer();
+  void Izhod_Click();
+
+  // ---- Lifelines (lifelines/). ----
+  void PolYes_Click();
+  void GllYes_Click();
+  void InvYes_Click();
+
+  // ---- High scores (scores/). ----
+  void Menu2_Click();
+  void EfectHS_Timer();
+  void GameEndsHere();
+
+  // ---- Window plumbing (app/form1.cpp). ----
+  // Every picture and label, front to back. Drawing walks it backwards,
+  // hit-testing forwards; Opt1Button stands in front of all of them.
+  const std::vector<Control*>& ZOrder() const { return zOrder_; }
+  // Mouse events in window coordinates. Presses and releases count with any
+  // button; a click only with the left one, as on any desktop.
+  void MouseDown(double x, double y);
+  void MouseUp(double x, double y, bool leftButton = true);
+  // A key pressed (not a key held down). A to D and 1 to 4 click answer
+  // slot 1 to 4, P, G and I the lifelines, Escape walks away in a game and
+  // leads back from a sub-screen; the arrows move the focus over the menu's
+  // rows and the settings' buttons, Enter clicks the focused one. Each key
+  // is a click on its control and acts only where that click would act.
+  // FullScreen switches between full screen and a window anywhere.
+  void KeyDown(Key key);
+  // The front-most visible control under the point, or nullptr.
+  Control* HitTest(double x, double y) const;
+
+  Platform& platform() { return platform_; }
+  const GameFiles& files() const { return files_; }
+
+  // Uniform in [0, 1). Randomize() seeds it from the clock, as every draw
+  // of the game does before it draws.
+  void Randomize();
+  double Rnd();
+
+ private:
+  void BuildControls();
+  void Register(Control& c, std::string name, int index = 0);
+  // The common frame of the three sub-screens: the chosen row becomes the
+  // title under the banner. False when that sub-screen is already open, or
+  // while a game is starting.
+  bool OpenSubScreen(Control& row, Screen screen);
+  // From "Nova igra" until the rows slide away, they are still on the screen
+  // but belong to the game about to start: a click on one does nothing.
+  bool GameStarting() const { return Game.phase == Phase::NewGame; }
+  void SlideMenuRows(double end);
+  // Reads which records this player was asked from the bank whose
+  // `header` was just read (start-up).
+  void RecallAskedQuestions(const std::string& header);
+  // Makes sure highscor.dat exists with the right length (start-up).
+  void PrepareHighScoreFile();
+  void PaintLadder();
+  // What the question's controls show (the answer slots, the lifelines, the
+  // vote, walking away), made from Game alone; called after every change.
+  void ShowGame();
+  void JudgeAnswer();
+  // A click on the middle of `c`, as the mouse would give it; false when
+  // something else lies in front there, or `c` is hidden or disabled.
+  bool ClickByKey(Control& c);
+  // Puts KeyFocus over the focused control while it stands in place.
+  void PlaceFocus();
+  // What the keyboard's focus steps through, from 1: the menu's rows and the
+  // settings' buttons.
+  std::array<Control*, 6> FocusRows();
+  std::array<Control*, 3> FocusOptions();
+  void KeepSettings(const Settings& now);
+  void ShowDisplayCaption();
+
+  Platform& platform_;
+  GameFiles files_;
+  std::vector<Control*> zOrder_;
+  Control* pressed_ = nullptr;
+  bool pressedWindow_ = false;
+  std::ifstream bank_;
+  AskedQuestions asked_;            // the records this player has been asked
+  std::filesystem::path askedFile_;  // empty: nowhere to keep them
+  std::mt19937_64 rng_;
+  std::uint64_t seedCount_ = 0;
+  Settings settings_;
+  // The focused menu row (1..5) and settings button (1..2); 0: no key yet.
+  int menuFocus_ = 0;
+  int optionFocus_ = 0;
+  // The main menu's rows stand in their place, ready for a click.
+  bool menuInPlace_ = false;
+};
+
+}  // namespace lestvomat

@@ -1,0 +1,112 @@
+// Form1's side of the question bank: opening memory.sys at start-up and
+// drawing one question per level.
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+#include "window/form1.h"
+#include "game/bank/asked.h"
+#include "game/bank/bank_file.h"
+#include "game/bank/char_code.h"
+#include "game/files/atomic_file.h"
+#include "game/text/cp1250.h"
+
+namespace lestvomat {
+
+bool Form1::OpenBank() {
+  CharCode = BuildCharCode(CharCodeList);
+
+  const std::filesystem::path& path = files_.bank;
+  // The game's own bank by its old name; one given with --bank by its path.
+  const std::string name = path.filename() == "memory.sys" ? std::string("memory.sys")
+                                                           : Utf8ToCp1250(path.string());
+  const auto fail = [this, &name](const std::string& before, const std::string& after) {
+    platform().FatalError("Napaka!"_w, before + name + after, BoxIcon::Stop);
+    return false;
+  };
+  const std::string cannotOpen = "Datoteke z vprašanji "_w;
+  const std::string cutShort = "Datoteka z vprašanji "_w;
+  const std::string damaged = " je prekratka ali poškodovana."_w;
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    return fail(cutShort, " je mapa, ne datoteka.");
+  }
+  // Opening a pipe named memory.sys would wait for a writer that never
+  // comes: only a regular file is opened.
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    return fail(cannotOpen, " ni mogoče odpreti."_w);
+  }
+  bank_.close();
+  bank_.clear();
+  bank_.open(path, std::ios::in | std::ios::binary);
+  if (!bank_.is_open()) {
+    return fail(cannotOpen, " ni mogoče odpreti."_w);
+  }
+
+  std::string header(kBankHeaderSize, '\0');
+  bank_.read(header.data(), static_cast<std::streamsize>(header.size()));
+  header.resize(static_cast<std::size_t>(bank_.gcount()));
+  if (header.size() >= 2 && !HasBankSignature(header)) {
+    platform().FatalError("Napaka!"_w, "Gonilnik za pomnilnik je poškodovan!."_w, BoxIcon::None);
+    return false;
+  }
+  if (header.size() < kBankHeaderSize) return fail(cutShort, damaged);
+
+  const BankIndex index = ParseBankIndex(header);
+  // A level that cannot be read whole would show empty questions, and
+  // judge them, in the middle of a game.
+  if (!AllLevelsReadable(bank_, index, CharCode)) return fail(cutShort, damaged);
+  LevelCount = index.count;
+  LevelOffset = index.offset;
+  RecallAskedQuestions(header);
+  return true;
+}
+
+void Form1::RecallAskedQuestions(const std::string& header) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(files_.bank, ec);
+  asked_ = NoneAsked(BankFingerprint(header, ec ? 0 : size), LevelCount);
+  askedFile_.clear();
+  if (files_.highScores.empty()) return;
+  askedFile_ = files_.highScores.parent_path() / "asked.txt";
+  // Far more than the largest bank's file; anything longer is not ours.
+  constexpr std::size_t kLimit = 1 << 14;
+  if (const auto text = ReadSmallFile(askedFile_, kLimit)) {
+    asked_ = ParseAsked(*text, asked_.bank, LevelCount);
+  }
+}
+
+void Form1::LoadQue(int level) {
+  QuestionText.clear();
+  for (int i = 1; i <= 4; ++i) AnswerText[i].clear();
+
+  Randomize();
+  // A count byte below 100 would give a negative count; the first record is
+  // the harmless reading of such a damaged bank.
+  const int dealt = DealRecord(asked_.asked[static_cast<std::size_t>(level)], Rnd());
+  const int record = std::max(0, dealt);
+  // Kept at once, so a game left half-way still counts; a failure to keep
+  // it only means the question may come again sooner.
+  if (dealt >= 0 && !askedFile_.empty()) ReplaceFile(askedFile_, AskedText(asked_));
+
+  BitBuffer.clear();
+  const BankRecord question = ReadQuestion(bank_, LevelOffset[level], CharCode, record, BitBuffer);
+  QuestionText = question.question;
+
+  Randomize();
+  std::array<std::int16_t, 5> perm{};  // 1..4
+  const auto draw = [this] { return static_cast<std::int16_t>(std::floor(Rnd() * 4) + 1); };
+  for (int i = 1; i <= 4; ++i) {
+    do {
+      perm[i] = draw();
+    } while (std::find(perm.begin() + 1, perm.begin() + i, perm[i]) != perm.begin() + i);
+  }
+
+  for (int i = 1; i <= 4; ++i) {
+    AnswerText[i] = question.answers[static_cast<std::size_t>(perm[i] - 1)];
+    if (perm[i] == 1) Game.correct = i;
+    if (perm[i] == 2) Game.second = i;
+  }
+}
+
+}  // namespace lestvomat

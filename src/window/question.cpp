@@ -1,0 +1,32 @@
+#include "game/bank/presentation.h"
+#include "window/form1.h"
+
+namespace lestvomat {
+
+void Form1::NewQue() {
+  Game.NextQuestion();
+  Izhod.visible = true;
+  PaintLadder();
+  LoadQue(Game.questionNo);
+  for (int i = 1; i <= 4; ++i) AField(i).visible = true;
+  Question.visible = false;
+  QField.visible = true;
+  ScoreBorder.visible = true;
+  MouseHeld = False;
+  PlayWav(Sound::NewQuestion);
+  EnterPhase(Phase::Question);
+  ShowGame();
+  GameTimer.enabled = true;
+}
+
+void Form1::RevealQuestion() {
+  Question.caption = QuestionText;
+  Question.visible = true;
+  // A single line sits 8 px lower, in the middle of the question bar.
+  Question.top = QuestionText.size() > kOneLineLimit ? 408 : 416;
+  for (int i = 1; i <= 4; ++i) AnsLabel(i).caption = AnswerText[i];
+  Game.revealed = true;
+  ShowGame();
+}
+
+}  // namespace lestvomat

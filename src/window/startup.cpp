@@ -1,0 +1,40 @@
+#include "window/form1.h"
+#include "game/text/cp1250.h"
+
+namespace lestvomat {
+
+bool Form1::Form_Load() {
+  PrepareHighScoreFile();
+  // The player's kept settings; none kept: sound on, full screen.
+  settings_ = LoadSettings(SettingsFile(files_));
+  SoundOn = settings_.soundOn ? True : False;
+  // A bad bank ends the program before the display is touched.
+  if (!OpenBank()) return false;
+  const ScreenSize screen = platform_.ScreenResolution();
+  OldScreenWidth = static_cast<std::int16_t>(screen.width);
+  OldScreenHeight = static_cast<std::int16_t>(screen.height);
+  // A window chosen in the settings; --window has already chosen one for this run.
+  if (!settings_.fullScreen) platform_.SetFullScreen(false);
+  if (SetScreenMode(800, 600) == False) {
+    platform_.FatalError("Error", "Sorry! No support!", BoxIcon::Stop);
+    return false;
+  }
+  platform_.ShowWindow(0, 0, 800, 600);
+  // The intro's timetable counts from here.
+  PlayWav(Sound::Intro);
+  EnterPhase(Phase::NoGame);
+  IntroTimer.enabled = true;
+  return true;
+}
+
+void Form1::Form_Unload() {
+  // Playing the silent sound is what stops any music still looping.
+  PlayWav(Sound::Silence);
+  SetScreenMode(OldScreenWidth, OldScreenHeight);
+}
+
+Flag Form1::SetScreenMode(std::int16_t width, std::int16_t height) {
+  return platform_.ChangeDisplayMode(width, height) ? True : False;
+}
+
+}  // namespace lestvomat
