@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/sound/sounds.h"
 #include "recipes.h"
 #include "wav.h"
 
@@ -9,32 +10,30 @@ namespace synth {
 
 namespace {
 
-struct Entry {
-  SoundInfo info;
-  Buffer (*make)();
-};
+using lestvomat::Sound;
 
-const std::vector<Entry>& entries() {
-  static const std::vector<Entry> list = {
-      {{"intro.wav", false}, intro},
-      {{"groove.wav", true}, groove},
-      {{"newgame.wav", false}, newGame},
-      {{"new.wav", false}, newQuestion},
-      {{"while.wav", true}, [] { return thinking(1); }},
-      {{"while2.wav", true}, [] { return thinking(2); }},
-      {{"while3.wav", true}, [] { return thinking(3); }},
-      {{"while4.wav", true}, [] { return thinking(4); }},
-      {{"while5.wav", true}, [] { return thinking(5); }},
-      {{"wait.wav", false}, waiting},
-      {{"right.wav", false}, right},
-      {{"winner.wav", false}, winner},
-      {{"wrong.wav", false}, wrong},
-      {{"pol.wav", false}, fiftyFifty},
-      {{"gll.wav", false}, audience},
-      {{"inv.wav", false}, inversion},
-      {{"nothing.wav", false}, nothing},
-  };
-  return list;
+// A recipe for every sound of the game's table, by its id.
+Buffer (*recipeOf(Sound id))() {
+  switch (id) {
+    case Sound::Intro: return intro;
+    case Sound::Groove: return groove;
+    case Sound::NewGame: return newGame;
+    case Sound::NewQuestion: return newQuestion;
+    case Sound::Thinking1: return [] { return thinking(1); };
+    case Sound::Thinking2: return [] { return thinking(2); };
+    case Sound::Thinking3: return [] { return thinking(3); };
+    case Sound::Thinking4: return [] { return thinking(4); };
+    case Sound::Thinking5: return [] { return thinking(5); };
+    case Sound::Wait: return waiting;
+    case Sound::Right: return right;
+    case Sound::Winner: return winner;
+    case Sound::Wrong: return wrong;
+    case Sound::Half: return fiftyFifty;
+    case Sound::Audience: return audience;
+    case Sound::Inversion: return inversion;
+    case Sound::Silence: return nothing;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -42,15 +41,15 @@ const std::vector<Entry>& entries() {
 const std::vector<SoundInfo>& sounds() {
   static const std::vector<SoundInfo> list = [] {
     std::vector<SoundInfo> out;
-    for (const Entry& e : entries()) out.push_back(e.info);
+    for (const lestvomat::SoundFile& s : lestvomat::kSounds) out.push_back({s.file, s.loops});
     return out;
   }();
   return list;
 }
 
 std::vector<std::uint8_t> renderWav(std::string_view file) {
-  for (const Entry& e : entries())
-    if (e.info.file == file) return encodeWav(e.make());
+  for (const lestvomat::SoundFile& s : lestvomat::kSounds)
+    if (s.file == file) return encodeWav(recipeOf(s.id)());
   throw std::invalid_argument("no recipe for " + std::string(file));
 }
 

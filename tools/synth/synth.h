@@ -1,4 +1,5 @@
-// The game's sounds by file name, rendered on demand.
+// The game's sounds by file name, rendered on demand: one for each entry
+// of the game's sound table (src/game/sound/sounds.h).
 #pragma once
 
 #include <cstdint>
