@@ -18,7 +18,6 @@ using Rgb = std::uint32_t;
 inline constexpr Rgb kBlack = 0x000000;
 inline constexpr Rgb kWhite = 0xFFFFFF;
 inline constexpr Rgb kOrange = 0xFF7B00;
-inline constexpr Rgb kGreen = 0x00C639;
 // The system's button-text colour, the default for a label that names none.
 inline constexpr Rgb kButtonText = 0x000000;
 
@@ -57,7 +56,6 @@ struct Control {
 
   Handler onClick, onMouseDown, onMouseUp;
 
-  bool HandlesMouse() const { return onClick || onMouseDown || onMouseUp; }
   bool Contains(double x, double y) const {
     return x >= left && x < left + width && y >= top && y < top + height;
   }
@@ -68,8 +66,6 @@ struct Control {
 template <int First, int Last>
 class ControlArray {
  public:
-  static constexpr int kFirst = First;
-  static constexpr int kLast = Last;
   Control& operator()(int i) { return items_.at(static_cast<std::size_t>(i - First)); }
   const Control& operator()(int i) const { return items_.at(static_cast<std::size_t>(i - First)); }
   auto begin() { return items_.begin(); }

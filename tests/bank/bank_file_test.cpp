@@ -1,3 +1,4 @@
+#include "game/bank/bank_encoder.h"
 #include "game/bank/bank_file.h"
 
 #include <gtest/gtest.h>

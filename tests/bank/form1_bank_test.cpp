@@ -10,6 +10,7 @@
 #include <set>
 
 #include "window/form1.h"
+#include "game/bank/bank_encoder.h"
 #include "game/bank/bank_file.h"
 #include "game/bank/char_code.h"
 #include "support/fake_platform.h"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/bank/bank_encoder.h"
 #include "game/bank/bank_file.h"
 #include "game/bank/char_code.h"
 #include "game/text/cp1250.h"

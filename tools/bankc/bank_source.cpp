@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "game/bank/bank_encoder.h"
 #include "game/bank/char_code.h"
 #include "game/text/cp1250.h"
 

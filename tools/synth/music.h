@@ -39,7 +39,4 @@ inline std::vector<int> chord(int root, std::initializer_list<int> intervals) {
   return out;
 }
 
-inline constexpr std::initializer_list<int> kMajor = {0, 4, 7};
-inline constexpr std::initializer_list<int> kMinor = {0, 3, 7};
-
 }  // namespace synth

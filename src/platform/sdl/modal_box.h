@@ -47,7 +47,6 @@ class ModalBox {
   };
   const std::vector<Button>& Buttons() const { return buttons_; }
   const SDL_Rect& Panel() const { return panel_; }
-  const SDL_Rect& Field() const { return field_; }
 
  private:
   ModalBox() = default;
