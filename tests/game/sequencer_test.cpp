@@ -111,21 +111,33 @@ class SequencerWait : public support::GameScene, public ::testing::WithParamInte
       }
     }
   }
+  // Every tick up to the end of `w`'s wait changes nothing; the tick at its end does the step.
+  void ExpectTheWait(const Wait& w) {
+    ASSERT_NO_FATAL_FAILURE(Enter(w));
+    ASSERT_TRUE(form->GameTimer.enabled);
+    ASSERT_FALSE(w.done(*form));
+    const double start = fake.now;
+    const double lastTickBefore = start + w.seconds - 0.02;
+    for (int k = 1; start + 0.02 * k < lastTickBefore - 1e-9; ++k) TickAt(start + 0.02 * k);
+    TickAt(lastTickBefore);
+    EXPECT_FALSE(w.done(*form)) << "done 20 ms before its " << w.seconds << " s";
+    // A nanosecond over the wait: the clock's rounding, not a tick late.
+    TickAt(start + w.seconds + 1e-9);
+    EXPECT_TRUE(w.done(*form)) << "not done at its " << w.seconds << " s";
+  }
 };
 
 TEST_P(SequencerWait, NothingHappensATickBeforeItEndsAndTheStepHappensAtIt) {
-  const Wait w = GetParam();
-  ASSERT_NO_FATAL_FAILURE(Enter(w));
-  ASSERT_TRUE(form->GameTimer.enabled);
-  ASSERT_FALSE(w.done(*form));
-  const double start = fake.now;
-  const double lastTickBefore = start + w.seconds - 0.02;
-  for (int k = 1; start + 0.02 * k < lastTickBefore - 1e-9; ++k) TickAt(start + 0.02 * k);
-  TickAt(lastTickBefore);
-  EXPECT_FALSE(w.done(*form)) << "done 20 ms before its " << w.seconds << " s";
-  // A nanosecond over the wait: the clock's rounding, not a tick late.
-  TickAt(start + w.seconds + 1e-9);
-  EXPECT_TRUE(w.done(*form)) << "not done at its " << w.seconds << " s";
+  ExpectTheWait(GetParam());
+}
+
+// The waits count from their phase, not from a sound: silence keeps the
+// timetable (the inversion once gave control back at once without sound).
+TEST_P(SequencerWait, WithSoundOffEveryWaitIsTheSame) {
+  form->SoundOn = False;
+  const std::size_t sounds = fake.sounds.size();
+  ExpectTheWait(GetParam());
+  EXPECT_EQ(fake.sounds.size(), sounds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, SequencerWait, ::testing::ValuesIn(kWaits),
