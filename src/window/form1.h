@@ -33,7 +33,7 @@ enum class Screen { None, HighScores, Rules, Settings };
 
 class Form1 {
  public:
-  // The game's files where `files` says (see launch/game_files.h).
+  // The game's files where `files` says (see game/launch/game_files.h).
   Form1(Platform& platform, GameFiles files);
   // All of them in the game folder `folder`: memory.sys, highscor.dat, sounds/.
   explicit Form1(Platform& platform, const std::filesystem::path& folder = ".");
@@ -80,13 +80,13 @@ class Form1 {
   std::int16_t OldScreenWidth = 0;
   std::int16_t OldScreenHeight = 0;
 
-  // ---- Start-up and shutdown (app/startup.cpp). ----
+  // ---- Start-up and shutdown (startup.cpp). ----
   // False when the program must end at once (bad bank, refused display).
   bool Form_Load();
   void Form_Unload();
   Flag SetScreenMode(std::int16_t width, std::int16_t height);
 
-  // ---- Intro (app/intro.cpp). ----
+  // ---- Intro (intro.cpp). ----
   void IntroTimer_Timer();
   void Form_MouseDown();
   void Form_MouseUp();
@@ -103,7 +103,7 @@ class Form1 {
   void Logo3_MouseDown() { Form_MouseDown(); }
   void Logo3_MouseUp() { Form_MouseUp(); }
 
-  // ---- Main menu and sub-screens (app/menu.cpp, app/settings.cpp). ----
+  // ---- Main menu and sub-screens (menu.cpp, settings.cpp). ----
   void ShowMainMenu();
   void HideMainMenu();
   void Menu1_Click();
@@ -115,21 +115,21 @@ class Form1 {
   // Full screen or a window; also Alt+Enter and F11 anywhere.
   void Opt2Button_Click();
 
-  // ---- Sound (sound/sound.cpp). ----
+  // ---- Sound (sound.cpp). ----
   void PlayWav(Sound sound);
   // The phase clock has run `seconds` since EnterPhase.
   bool SoundElapsed(double seconds);
   // The one way into a phase: it starts the phase clock.
   void EnterPhase(Phase phase);
 
-  // ---- Question bank and presentation (bank/). ----
+  // ---- Question bank and presentation (open_bank.cpp, question.cpp). ----
   // Builds CharCode and opens memory.sys; false when the program must end.
   bool OpenBank();
   void LoadQue(int level);
   void NewQue();
   void RevealQuestion();
 
-  // ---- A game (game/). ----
+  // ---- A game (new_game.cpp, answer.cpp, sequencer.cpp, show_game.cpp). ----
   void NewGame();
   void AField_Click(int index);
   // The whole answer slot is one click target.
@@ -139,17 +139,17 @@ class Form1 {
   void GameTimer_Timer();
   void Izhod_Click();
 
-  // ---- Lifelines (lifelines/). ----
+  // ---- Lifelines (lifelines.cpp). ----
   void PolYes_Click();
   void GllYes_Click();
   void InvYes_Click();
 
-  // ---- High scores (scores/). ----
+  // ---- High scores (list_screen.cpp, game_end.cpp). ----
   void Menu2_Click();
   void EfectHS_Timer();
   void GameEndsHere();
 
-  // ---- Window plumbing (app/form1.cpp). ----
+  // ---- Window plumbing (form1.cpp). ----
   // Every picture and label, front to back. Drawing walks it backwards,
   // hit-testing forwards; Opt1Button stands in front of all of them.
   const std::vector<Control*>& ZOrder() const { return zOrder_; }
