@@ -8,12 +8,12 @@
 #include <fstream>
 #include <random>
 
-#include "window/form1.h"
+#include "bench_fixture.h"
 #include "game/bank/bank_file.h"
 #include "game/bank/char_code.h"
-#include "bench_fixture.h"
 #include "game/scores/highscore_file.h"
 #include "support/fake_platform.h"
+#include "window/form1.h"
 
 namespace lestvomat::bench {
 namespace {

@@ -11,15 +11,15 @@
 
 #include <SDL.h>
 
-#include "window/form1.h"
 #include "bench_fixture.h"
+#include "game/scores/highscore_file.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/pictures.h"
 #include "platform/sdl/scene.h"
-#include "game/scores/highscore_file.h"
 #include "support/fake_platform.h"
 #include "support/scene.h"
+#include "window/form1.h"
 
 namespace lestvomat::bench {
 namespace {

@@ -11,11 +11,11 @@
 #include <sstream>
 #include <string>
 
-#include "window/form1.h"
+#include "fuzz_check.h"
 #include "game/bank/bank_file.h"
 #include "game/bank/char_code.h"
-#include "fuzz_check.h"
 #include "support/fake_platform.h"
+#include "window/form1.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "game/bank/bank_file.h"
-#include "game/bank/char_code.h"
 #include "bank_source.h"
 #include "bank_text.h"
 #include "fuzz_check.h"
+#include "game/bank/bank_file.h"
+#include "game/bank/char_code.h"
 
 using namespace lestvomat;
 

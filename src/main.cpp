@@ -6,14 +6,14 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "window/form1.h"
-#include "window/window_events.h"
 #include "game/launch/game_files.h"
 #include "game/launch/options.h"
 #include "platform/sdl/host.h"
 #include "platform/sdl/process.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/shell.h"
+#include "window/form1.h"
+#include "window/window_events.h"
 
 int main(int argc, char** argv) {
   using namespace lestvomat;

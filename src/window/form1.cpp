@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "game/rules/ladder.h"
-#include "window/layout.h"
 #include "game/text/cp1250.h"
+#include "window/layout.h"
 
 namespace lestvomat {
 namespace {
@@ -80,9 +80,6 @@ void Form1::BuildControls() {
   MakePicture(KeyFocus, 0, 0, 800, 44, "MenuFocus");
   Register(KeyFocus, "KeyFocus");
 
-  // The list's blue band: rows 1..10 start dark, brighten to row 6, darken again.
-  constexpr std::array<Rgb, 11> kListBlue = {0x00, 0x00, 0x33, 0x66, 0x99, 0xCC,
-                                             0xFF, 0xCC, 0x99, 0x66, 0x33};
   for (int i = 0; i <= 10; ++i) {
     MakeLabel(High(i), 56, 184 + 32 * i, 694, 16, "", kListFont, kListBlue[i], Align::Left);
     Register(High(i), "High", i);

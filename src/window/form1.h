@@ -224,6 +224,8 @@ class Form1 {
   int optionFocus_ = 0;
   // The main menu's rows stand in their place, ready for a click.
   bool menuInPlace_ = false;
+  // How many rows the list's blue band has moved up, 0..9.
+  int bandShift_ = 0;
 };
 
 }  // namespace lestvomat

@@ -1,9 +1,9 @@
 #include <cstdio>
 
-#include "window/form1.h"
 #include "game/scores/highscore_file.h"
 #include "game/scores/ranking.h"
 #include "game/text/cp1250.h"
+#include "window/form1.h"
 
 namespace lestvomat {
 

@@ -1,6 +1,8 @@
-// Where the ladder's rows stand and how they are coloured: the control
-// table, the ladder painter and the diamond column share it.
+// Where the ladder's rows stand and how the ladder and the list are
+// coloured: the control table and the handlers that paint them share it.
 #pragma once
+
+#include <array>
 
 #include "game/rules/ladder.h"
 #include "window/controls.h"
@@ -12,5 +14,10 @@ constexpr double LadderRowTop(int level) { return 72 + 20 * (kTopLevel - level);
 
 // A row not being played: white where it stands out, orange elsewhere.
 inline Rgb LadderRowColor(int level) { return StandsOut(level) ? kWhite : kOrange; }
+
+// The list's blue band, by row 0..10: rows 1..10 start dark, brighten to
+// row 6, darken again.
+inline constexpr std::array<Rgb, 11> kListBlue = {0x00, 0x00, 0x33, 0x66, 0x99, 0xCC,
+                                                  0xFF, 0xCC, 0x99, 0x66, 0x33};
 
 }  // namespace lestvomat

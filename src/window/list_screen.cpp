@@ -1,6 +1,7 @@
-#include "window/form1.h"
 #include "game/scores/highscore_file.h"
 #include "game/scores/ranking.h"
+#include "window/form1.h"
+#include "window/layout.h"
 
 namespace lestvomat {
 
@@ -17,9 +18,10 @@ void Form1::Menu2_Click() {
 // The blue band moves up a row each second and wraps round; it is never
 // reset, so it goes on where it stopped when the list is opened again.
 void Form1::EfectHS_Timer() {
-  const Rgb first = High(1).foreColor;
-  for (int i = 1; i <= 9; ++i) High(i).foreColor = High(i + 1).foreColor;
-  High(10).foreColor = first;
+  bandShift_ = (bandShift_ + 1) % 10;
+  for (int i = 1; i <= 10; ++i) {
+    High(i).foreColor = kListBlue[static_cast<std::size_t>(1 + (i - 1 + bandShift_) % 10)];
+  }
 }
 
 }  // namespace lestvomat

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <system_error>
 
-#include "window/form1.h"
 #include "game/bank/asked.h"
 #include "game/bank/bank_file.h"
 #include "game/bank/char_code.h"
 #include "game/files/atomic_file.h"
 #include "game/text/cp1250.h"
+#include "window/form1.h"
 
 namespace lestvomat {
 

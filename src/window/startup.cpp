@@ -1,5 +1,5 @@
-#include "window/form1.h"
 #include "game/text/cp1250.h"
+#include "window/form1.h"
 
 namespace lestvomat {
 

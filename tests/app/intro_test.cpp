@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "window/form1.h"
-#include "support/game_printers.h"
 #include "support/fake_platform.h"
+#include "support/game_printers.h"
 #include "support/scene.h"
+#include "window/form1.h"
 
 namespace lestvomat {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "game/text/cp1250.h"
 #include "support/game_printers.h"
 #include "support/game_scene.h"
-#include "game/text/cp1250.h"
 
 namespace lestvomat {
 namespace {

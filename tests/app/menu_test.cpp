@@ -3,11 +3,11 @@
 #include <cmath>
 #include <vector>
 
-#include "window/form1.h"
-#include "support/game_printers.h"
 #include "support/fake_platform.h"
+#include "support/game_printers.h"
 #include "support/scene.h"
 #include "support/test_bank.h"
+#include "window/form1.h"
 
 namespace lestvomat {
 namespace {

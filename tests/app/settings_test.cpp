@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "window/form1.h"
 #include "game/settings/settings_file.h"
-#include "support/game_printers.h"
+#include "game/text/cp1250.h"
 #include "support/fake_platform.h"
+#include "support/game_printers.h"
 #include "support/scene.h"
 #include "support/test_bank.h"
-#include "game/text/cp1250.h"
+#include "window/form1.h"
 
 namespace lestvomat {
 namespace {

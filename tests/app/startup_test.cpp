@@ -2,12 +2,12 @@
 
 #include <fstream>
 
-#include "window/form1.h"
 #include "game/scores/highscore_file.h"
+#include "game/text/cp1250.h"
 #include "support/fake_platform.h"
 #include "support/private_folder.h"
 #include "support/test_bank.h"
-#include "game/text/cp1250.h"
+#include "window/form1.h"
 
 namespace lestvomat {
 namespace {

@@ -9,13 +9,13 @@
 #include <optional>
 #include <set>
 
-#include "window/form1.h"
 #include "game/bank/bank_encoder.h"
 #include "game/bank/bank_file.h"
 #include "game/bank/char_code.h"
+#include "game/text/cp1250.h"
 #include "support/fake_platform.h"
 #include "support/test_bank.h"
-#include "game/text/cp1250.h"
+#include "window/form1.h"
 
 namespace lestvomat {
 namespace {

@@ -25,17 +25,17 @@
 #include <string>
 #include <vector>
 
-#include "window/form1.h"
-#include "game/settings/settings_file.h"
 #include "game/bank/bank_file.h"
 #include "game/scores/highscore_file.h"
 #include "game/scores/ranking.h"
-#include "support/game_printers.h"
+#include "game/settings/settings_file.h"
+#include "game/text/cp1250.h"
 #include "support/fake_platform.h"
+#include "support/game_printers.h"
 #include "support/read_only_folder.h"
 #include "support/scene.h"
 #include "support/test_bank.h"
-#include "game/text/cp1250.h"
+#include "window/form1.h"
 
 namespace lestvomat {
 namespace {

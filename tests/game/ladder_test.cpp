@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "window/form1.h"
 #include "game/rules/ladder.h"
-#include "support/fake_platform.h"
 #include "game/text/cp1250.h"
+#include "support/fake_platform.h"
+#include "window/form1.h"
 
 namespace lestvomat {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "game/lifelines/vote.h"
+#include "game/text/cp1250.h"
 #include "support/game_printers.h"
 #include "support/game_scene.h"
-#include "game/text/cp1250.h"
 
 namespace lestvomat {
 namespace {

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "game/files/file_lock.h"
+#include "game/text/cp1250.h"
 #include "support/read_only_folder.h"
 #include "support/test_bank.h"
-#include "game/text/cp1250.h"
 
 namespace lestvomat {
 

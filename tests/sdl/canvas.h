@@ -8,9 +8,9 @@
 
 #include <SDL.h>
 
-#include "window/controls.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/painter.h"
+#include "window/controls.h"
 
 namespace lestvomat::sdl::test {
 

@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "sdl/canvas.h"
 #include "game/text/cp1250.h"
+#include "sdl/canvas.h"
 
 namespace lestvomat::sdl {
 namespace {

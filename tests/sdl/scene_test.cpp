@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "window/form1.h"
+#include "game/text/cp1250.h"
 #include "sdl/canvas.h"
 #include "support/fake_platform.h"
-#include "game/text/cp1250.h"
+#include "window/form1.h"
 
 namespace lestvomat::sdl {
 namespace {

@@ -20,12 +20,12 @@
 #include <sstream>
 #include <string>
 
-#include "window/form1.h"
 #include "game/scores/highscore_file.h"
-#include "support/game_printers.h"
 #include "support/fake_platform.h"
+#include "support/game_printers.h"
 #include "support/scene.h"
 #include "support/test_bank.h"
+#include "window/form1.h"
 
 namespace lestvomat {
 namespace {

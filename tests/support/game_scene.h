@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "window/form1.h"
 #include "game/scores/highscore_file.h"
 #include "support/fake_platform.h"
 #include "support/scene.h"
 #include "support/test_bank.h"
+#include "window/form1.h"
 
 namespace lestvomat::support {
 

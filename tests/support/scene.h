@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "window/form1.h"
 #include "support/fake_platform.h"
+#include "window/form1.h"
 
 namespace lestvomat::support {
 
