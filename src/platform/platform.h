@@ -22,7 +22,7 @@ class Platform {
   virtual ~Platform() = default;
 
   // Time of day in seconds since midnight, with fractions. Called by
-  // PlayWav, SoundElapsed, the handlers that stamp PhaseStart, the game end
+  // EnterPhase (the phase clock), SoundElapsed, the game end
   // (playing time) and every random draw (the seed).
   virtual double Clock() = 0;
 

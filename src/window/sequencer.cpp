@@ -61,7 +61,7 @@ void Form1::GameTimer_Timer() {
       if (SoundElapsed(kNextQuestion) || MouseHeld) {
         if (Game.questionNo == kTopLevel) {
           Game.paid = kTopLevel;
-          Game.phase = Phase::GameOver;
+          EnterPhase(Phase::GameOver);
         } else {
           GameTimer.enabled = false;
           NewQue();
