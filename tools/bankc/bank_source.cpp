@@ -11,6 +11,7 @@
 
 #include "game/bank/bank_encoder.h"
 #include "game/bank/char_code.h"
+#include "game/text/lines.h"
 #include "game/text/cp1250.h"
 
 namespace lestvomat::bankc {
@@ -297,12 +298,8 @@ void ParseQuestionFile(const SourceFile& file, std::vector<SourceQuestion>& ques
   };
 
   int lineNo = 0;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = Trim(text.substr(pos, end - pos));
-    pos = end + 1;
+  for (const std::string_view raw : SplitLines(text)) {
+    const std::string_view line = Trim(raw);
     ++lineNo;
     if (line.empty()) {
       flush();

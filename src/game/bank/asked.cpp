@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "game/text/lines.h"
+
 namespace lestvomat {
 namespace {
 
@@ -28,17 +30,6 @@ bool Numbers(std::string_view line, std::vector<T>& out, int base = 10) {
     at = static_cast<std::size_t>(end - line.data());
   }
   return true;
-}
-
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    lines.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return lines;
 }
 
 }  // namespace
@@ -68,7 +59,7 @@ AskedQuestions ParseAsked(std::string_view text, std::uint64_t bank,
                           const std::array<std::int16_t, 16>& counts) {
   AskedQuestions none = NoneAsked(bank, counts);
   AskedQuestions read = none;
-  const auto lines = Lines(text);
+  const auto lines = SplitLines(text);
   if (lines.size() != 17 || lines[0] != kVersionLine) return none;
   std::vector<std::uint64_t> id;
   if (lines[1].substr(0, 5) != "bank " || !Numbers(lines[1].substr(5), id, 16) || id.size() != 1 ||

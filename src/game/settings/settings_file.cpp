@@ -1,6 +1,7 @@
 #include "game/settings/settings_file.h"
 
 #include "game/files/atomic_file.h"
+#include "game/text/lines.h"
 
 namespace lestvomat {
 namespace {
@@ -25,11 +26,8 @@ bool Switch(std::string_view value, std::string_view on, std::string_view off, b
 Settings ParseSettings(std::string_view text) {
   Settings read;
   bool versioned = false, sound = false, display = false;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
+  for (std::string_view line : SplitLines(text)) {
+    if (line.ends_with('\r')) line.remove_suffix(1);  // written on Windows
     if (line.empty() || line.front() == '#') continue;
     // The version comes first: a file of another version is not read at all.
     if (!versioned) {
