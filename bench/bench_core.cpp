@@ -51,7 +51,7 @@ void BM_LoadQue_LastRecordOfFullLevel(benchmark::State& state) {
     seeds += 2;  // the record's draw and the answers' shuffle
     state.ResumeTiming();
     form.LoadQue(kFullLevel);
-    if (form.QuestionText != last.question) {
+    if (form.Game.question != last.question) {
       state.SkipWithError("LoadQue read another record than the last one");
       break;
     }

@@ -71,11 +71,11 @@ void GamePath(const std::string& bytes) {
     FUZZ_CHECK(form.Game.correct >= 1 && form.Game.correct <= 4);
     FUZZ_CHECK(form.Game.second >= 1 && form.Game.second <= 4);
     FUZZ_CHECK(form.Game.correct != form.Game.second);
-    CheckText({form.QuestionText, {form.AnswerText[1], form.AnswerText[2], form.AnswerText[3],
-                                   form.AnswerText[4]}});
+    CheckText({form.Game.question, {form.Game.answers[1], form.Game.answers[2], form.Game.answers[3],
+                                   form.Game.answers[4]}});
     // ... so no question shown in a game is empty.
-    FUZZ_CHECK(!form.QuestionText.empty());
-    for (int i = 1; i <= 4; ++i) FUZZ_CHECK(!form.AnswerText[i].empty());
+    FUZZ_CHECK(!form.Game.question.empty());
+    for (int i = 1; i <= 4; ++i) FUZZ_CHECK(!form.Game.answers[i].empty());
   }
 }
 

@@ -70,13 +70,10 @@ class Form1 {
   std::int16_t SavedMenuTop = 0;
   Screen CurrentScreen = Screen::None;
   Flag SoundOn = False;
-  std::string QuestionText;
-  std::array<std::string, 5> AnswerText;  // 1..4
   std::array<std::string, 256> CharCode;  // 0..255
   std::string BitBuffer;
   std::array<std::int16_t, 16> LevelCount{};   // 1..15
   std::array<std::int32_t, 16> LevelOffset{};  // 1..15
-  std::int32_t GameStartTime = 0;
   std::int16_t OldScreenWidth = 0;
   std::int16_t OldScreenHeight = 0;
 

@@ -19,7 +19,7 @@ void Form1::PrepareHighScoreFile() {
 }
 
 void Form1::GameEndsHere() {
-  const std::int16_t seconds = PlayingTime(platform_.Clock(), GameStartTime);
+  const std::int16_t seconds = PlayingTime(platform_.Clock(), Game.startTime);
   GameTimer.enabled = false;
 
   Izhod.visible = false;

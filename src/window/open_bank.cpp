@@ -77,8 +77,8 @@ void Form1::RecallAskedQuestions(const std::string& header) {
 }
 
 void Form1::LoadQue(int level) {
-  QuestionText.clear();
-  for (int i = 1; i <= 4; ++i) AnswerText[i].clear();
+  Game.question.clear();
+  for (int i = 1; i <= 4; ++i) Game.answers[i].clear();
 
   Randomize();
   // A count byte below 100 would give a negative count; the first record is
@@ -91,7 +91,7 @@ void Form1::LoadQue(int level) {
 
   BitBuffer.clear();
   const BankRecord question = ReadQuestion(bank_, LevelOffset[level], CharCode, record, BitBuffer);
-  QuestionText = question.question;
+  Game.question = question.question;
 
   Randomize();
   std::array<std::int16_t, 5> perm{};  // 1..4
@@ -103,7 +103,7 @@ void Form1::LoadQue(int level) {
   }
 
   for (int i = 1; i <= 4; ++i) {
-    AnswerText[i] = question.answers[static_cast<std::size_t>(perm[i] - 1)];
+    Game.answers[i] = question.answers[static_cast<std::size_t>(perm[i] - 1)];
     if (perm[i] == 1) Game.correct = i;
     if (perm[i] == 2) Game.second = i;
   }

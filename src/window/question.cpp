@@ -20,11 +20,11 @@ void Form1::NewQue() {
 }
 
 void Form1::RevealQuestion() {
-  Question.caption = QuestionText;
+  Question.caption = Game.question;
   Question.visible = true;
   // A single line sits 8 px lower, in the middle of the question bar.
-  Question.top = QuestionText.size() > kOneLineLimit ? 408 : 416;
-  for (int i = 1; i <= 4; ++i) AnsLabel(i).caption = AnswerText[i];
+  Question.top = Game.question.size() > kOneLineLimit ? 408 : 416;
+  for (int i = 1; i <= 4; ++i) AnsLabel(i).caption = Game.answers[i];
   Game.revealed = true;
   ShowGame();
 }

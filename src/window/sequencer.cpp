@@ -40,7 +40,7 @@ void Form1::GameTimer_Timer() {
       if (SoundElapsed(kSecondBackgroundComes)) Back2.visible = true;
       if (SoundElapsed(kFirstQuestion)) {
         GameTimer.enabled = false;
-        GameStartTime = static_cast<std::int32_t>(std::nearbyint(platform_.Clock()));
+        Game.startTime = static_cast<int>(std::nearbyint(platform_.Clock()));
         NewQue();
       }
       break;

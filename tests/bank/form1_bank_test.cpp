@@ -50,7 +50,7 @@ class BankFolder : public ::testing::Test {
   std::string Load(int level) {
     fake.Advance(0.37);
     form->LoadQue(level);
-    return form->QuestionText;
+    return form->Game.question;
   }
 };
 
@@ -124,8 +124,8 @@ TEST_F(BankFolder, TheShuffleIsAPermutationThatReachesEveryOrder) {
   std::map<std::array<std::string, 4>, int> orders;
   for (int i = 0; i < 2400; ++i) {
     ASSERT_EQ(Load(1), record.question);
-    const std::array<std::string, 4> shown = {form->AnswerText[1], form->AnswerText[2],
-                                              form->AnswerText[3], form->AnswerText[4]};
+    const std::array<std::string, 4> shown = {form->Game.answers[1], form->Game.answers[2],
+                                              form->Game.answers[3], form->Game.answers[4]};
     std::array<std::string, 4> sorted = shown, expected = record.answers;
     std::sort(sorted.begin(), sorted.end());
     std::sort(expected.begin(), expected.end());
@@ -135,8 +135,8 @@ TEST_F(BankFolder, TheShuffleIsAPermutationThatReachesEveryOrder) {
     ASSERT_GE(form->Game.second, 1);
     ASSERT_LE(form->Game.second, 4);
     ASSERT_NE(form->Game.correct, form->Game.second);
-    ASSERT_EQ(form->AnswerText[form->Game.correct], record.answers[0]);
-    ASSERT_EQ(form->AnswerText[form->Game.second], record.answers[1]);
+    ASSERT_EQ(form->Game.answers[form->Game.correct], record.answers[0]);
+    ASSERT_EQ(form->Game.answers[form->Game.second], record.answers[1]);
     ++orders[shown];
   }
   EXPECT_EQ(orders.size(), 24u);
@@ -161,7 +161,7 @@ TEST_F(BankFolder, FiftyFourGamesInARowAskEachQuestionOfAFiftyFourQuestionLevelO
     EXPECT_TRUE(game.OpenBank());
     fake.Advance(61.7);
     game.LoadQue(6);
-    return game.QuestionText;
+    return game.Game.question;
   };
   std::set<std::string> asked;
   for (int game = 0; game < 54; ++game) asked.insert(playOneGame());
@@ -185,10 +185,10 @@ TEST_F(BankFolder, LoadQueAppliesTheMarkersAndIgnoresLeftoverBits) {
   WriteBytes(EncodeBank(levels, BuildCharCode(CharCodeList)).bytes);
   ASSERT_TRUE(form->OpenBank());
   form->BitBuffer = "110";
-  form->QuestionText = "stale";
+  form->Game.question = "stale";
   EXPECT_EQ(Load(3), "Prva vrstica\rdruga|tretja");
-  EXPECT_EQ(form->AnswerText[form->Game.correct], "Da, seveda_ ja");
-  EXPECT_EQ(form->AnswerText[form->Game.second], "Ne");
+  EXPECT_EQ(form->Game.answers[form->Game.correct], "Da, seveda_ ja");
+  EXPECT_EQ(form->Game.answers[form->Game.second], "Ne");
 }
 
 // Every level is read through at start-up: a bank whose questions cannot

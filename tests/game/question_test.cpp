@@ -37,7 +37,7 @@ TEST_F(QuestionTest, TheOpeningFollowsItsTimetableWithSoundOff) {
   at(8.8 + 1e-6);
   EXPECT_EQ(form->Game.questionNo, 1);
   EXPECT_EQ(form->Game.phase, Phase::Question);
-  EXPECT_EQ(form->GameStartTime, static_cast<int>(std::nearbyint(fake.now)));
+  EXPECT_EQ(form->Game.startTime, static_cast<int>(std::nearbyint(fake.now)));
   EXPECT_TRUE(fake.sounds.size() == 2) << "only the intro and the menu music";
 }
 
@@ -61,11 +61,11 @@ TEST_F(QuestionTest, APresentedQuestionHidesItsTextsUntilTheRevealAndNeverLonger
   EXPECT_TRUE(form->Question.visible);
   EXPECT_EQ(form->Question.caption.rfind("Vprašanje 1."_w, 0), 0u);
   for (int i = 1; i <= 4; ++i) {
-    EXPECT_EQ(form->AnsLabel(i).caption, form->AnswerText[i]);
+    EXPECT_EQ(form->AnsLabel(i).caption, form->Game.answers[i]);
     EXPECT_TRUE(form->AnsLabel(i).visible && form->Label2(i).visible && form->Kara(i).visible);
   }
-  EXPECT_EQ(form->AnswerText[form->Game.correct].rfind("Pravilno 1.", 0), 0u);
-  EXPECT_EQ(form->AnswerText[form->Game.second].rfind("Druga 1.", 0), 0u);
+  EXPECT_EQ(form->Game.answers[form->Game.correct].rfind("Pravilno 1.", 0), 0u);
+  EXPECT_EQ(form->Game.answers[form->Game.second].rfind("Druga 1.", 0), 0u);
   EXPECT_TRUE(form->PolYes.enabled && form->InvYes.enabled && form->GllYes.enabled);
   EXPECT_EQ(fake.LastSound(), "sounds\\while.wav");
   EXPECT_EQ(form->Question.top, 416);
@@ -79,7 +79,7 @@ TEST_F(QuestionTest, APresentedQuestionHidesItsTextsUntilTheRevealAndNeverLonger
 
 TEST_F(QuestionTest, AQuestionOfMoreThanSixtyFiveCharactersIsPlacedForTwoLines) {
   for (auto [length, top] : {std::pair{65, 416}, {66, 408}}) {
-    form->QuestionText = std::string(static_cast<std::size_t>(length), 'x');
+    form->Game.question = std::string(static_cast<std::size_t>(length), 'x');
     form->RevealQuestion();
     EXPECT_EQ(form->Question.top, top) << length;
   }

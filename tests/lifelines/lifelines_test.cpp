@@ -27,7 +27,7 @@ TEST_F(LifelineTest, TheHalfKeepsTheRightAnswerAndTheRecordsSecondWhateverTheShu
     Click(*form, form->PolYes);
     const int right = form->Game.correct, second = form->Game.second;
     EXPECT_EQ(Shown(*form), (std::vector<int>{std::min(right, second), std::max(right, second)}));
-    EXPECT_EQ(form->AnswerText[second].rfind("Druga", 0), 0u);
+    EXPECT_EQ(form->Game.answers[second].rfind("Druga", 0), 0u);
     for (int i = 1; i <= 4; ++i) {
       EXPECT_EQ(form->Label2(i).visible, i == right || i == second);
       EXPECT_EQ(form->Kara(i).visible, i == right || i == second);

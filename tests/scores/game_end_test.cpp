@@ -167,7 +167,7 @@ TEST_F(GameEndTest, AnEntryWrittenByAnotherGameWhileTheNameBoxIsOpenStays) {
     fake.onBox = [&](const support::BoxCall& box) {
       if (nameBoxAt == 0 && box.title == "Čestitamo!"_w) {
         nameBoxAt = fake.boxes.size();
-        seconds = PlayingTime(fake.now, form->GameStartTime);
+        seconds = PlayingTime(fake.now, form->Game.startTime);
         ASSERT_TRUE(WriteHighScores(file, theirs));
       }
     };
@@ -190,7 +190,7 @@ TEST_F(GameEndTest, AnEntryWrittenByAnotherGameWhileTheNameBoxIsOpenStays) {
 TEST_F(GameEndTest, PlayingTimeRunsFromTheFirstQuestionAcrossMidnight) {
   fake.now = 86400 - 30;
   ASSERT_NO_FATAL_FAILURE(ReachQuestion(2));  // the opening takes 8.8 s, the first question a few more
-  const std::int32_t start = form->GameStartTime;
+  const std::int32_t start = form->Game.startTime;
   fake.now = 20.4;  // the next day
   Click(*form, form->Izhod);
   RunUntilWaiting();

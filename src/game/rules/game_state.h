@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "game/lifelines/vote.h"
 
@@ -34,6 +35,9 @@ struct GameState {
   Phase phase = Phase::NoGame;
   int questionNo = 0;  // the question played, 1..15
   int paid = 0;        // once the game is over: the level it pays, 0..15
+  int startTime = 0;   // the clock's second when question 1 came: the playing time counts from it
+  std::string question;                // Windows-1250, as the bank holds it
+  std::array<std::string, 5> answers;  // 1..4, in the order shown
   int correct = 0;     // 1..4: where the right answer stands
   int second = 0;      // 1..4: the answer the half keeps beside it
   bool revealed = false;  // the question and its answers are on the screen
