@@ -143,14 +143,18 @@ def _libx11():
 
 
 class Display:
-    """An Xvfb server on a display number it picks itself (-displayfd)."""
+    """An Xvfb server on a display number it picks itself (-displayfd), or
+    the running X server `existing` names (":5"), which is neither started
+    nor ended here."""
 
-    def __init__(self, width=800, height=600):
+    def __init__(self, width=800, height=600, existing=None):
         self.width, self.height = width, height
-        self.name = None
+        self.name = existing
         self._proc = None
 
     def __enter__(self):
+        if self.name:
+            return self
         if shutil.which("Xvfb") is None or shutil.which("xdotool") is None:
             raise RuntimeError("Xvfb and xdotool are needed: install xvfb xdotool x11-utils imagemagick")
         read_fd, write_fd = os.pipe()
@@ -293,6 +297,11 @@ class Display:
         """Keys by X name ("Return", "Escape", "BackSpace") to the focused window."""
         self._run(["xdotool", "key", "--delay", "30", *keys])
 
+    def key_to(self, wid, *keys):
+        """Keys to the window `wid`, focused first: with no window manager
+        a new window does not take the focus by itself."""
+        self._run(["xdotool", "windowfocus", str(wid), "key", "--delay", "30", *keys])
+
     def type(self, text):
         self._run(["xdotool", "type", "--delay", "30", text])
 
@@ -347,26 +356,15 @@ class WindowView:
         self.display.release(self.left + x, self.top + y, button)
 
 
-class GameFolder:
-    """A temporary game folder holding copies of the staged memory.sys and
-    sounds/ and nothing else, so a test may change or break files freely
-    and never sees a list of the best that someone's game left there."""
+class TempFolder:
+    """An empty folder of a test's own, removed with all it holds."""
 
-    STAGED = ("memory.sys", "sounds")
-
-    def __init__(self):
+    def __init__(self, prefix="lestvomat-e2e-"):
+        self.prefix = prefix
         self.path = None
 
     def __enter__(self):
-        if not os.path.isdir(GAME_DIR):
-            raise RuntimeError(f"no staged game folder: LESTVOMAT_GAME_DIR={GAME_DIR!r}")
-        self.path = tempfile.mkdtemp(prefix="lestvomat-e2e-")
-        for entry in self.STAGED:
-            src = os.path.join(GAME_DIR, entry)
-            if os.path.isdir(src):
-                shutil.copytree(src, os.path.join(self.path, entry))
-            else:
-                shutil.copy2(src, self.path)
+        self.path = tempfile.mkdtemp(prefix=self.prefix)
         return self
 
     def __exit__(self, *exc):
@@ -383,6 +381,43 @@ class GameFolder:
         with open(self.file(name), "rb") as f:
             return f.read()
 
+    def files(self):
+        """Every file and folder below this one, relative to it."""
+        return files_under(self.path)
+
+
+def files_under(folder):
+    """Every file and folder below `folder`, relative to it."""
+    found = set()
+    for root, dirs, files in os.walk(folder):
+        for name in dirs + files:
+            found.add(os.path.relpath(os.path.join(root, name), folder))
+    return found
+
+
+class GameFolder(TempFolder):
+    """A temporary game folder holding copies of the staged memory.sys and
+    sounds/ and nothing else, so a test may change or break files freely
+    and never sees a list of the best that someone's game left there."""
+
+    STAGED = ("memory.sys", "sounds")
+
+    def __enter__(self):
+        if not os.path.isdir(GAME_DIR):
+            raise RuntimeError(f"no staged game folder: LESTVOMAT_GAME_DIR={GAME_DIR!r}")
+        super().__enter__()
+        try:
+            for entry in self.STAGED:
+                src = os.path.join(GAME_DIR, entry)
+                if os.path.isdir(src):
+                    shutil.copytree(src, os.path.join(self.path, entry))
+                else:
+                    shutil.copy2(src, self.path)
+        except BaseException:
+            self.__exit__(None, None, None)  # a with block never runs its exit for a failed enter
+            raise
+        return self
+
     def use_bank(self, sources):
         """memory.sys compiled from the question sources in `sources`
         (a folder under data/ or a path), with LESTVOMAT_BANKC."""
@@ -397,11 +432,12 @@ def _hang_up_as_by_default():
 
 
 class Game:
-    """The game running in `folder` on `display` with command-line `args`;
-    stderr is collected."""
+    """The game running in `folder` (a folder object, or a path) on
+    `display` with command-line `args`; stderr is collected."""
 
     def __init__(self, display, folder, env=None, args=(), exe=None):
-        self.display, self.folder = display, folder
+        self.display = display
+        self.cwd = getattr(folder, "path", folder)
         self.extra_env = env or {}
         self.args = list(args)
         self.exe = exe or GAME_EXE
@@ -426,7 +462,7 @@ class Game:
         # runs in a child process) ends with it and lets go of stderr.
         # A hang-up does to it what it does to a game started from a
         # terminal, even when the tests run under nohup.
-        self.proc = subprocess.Popen([self.exe, *self.args], cwd=self.folder.path, env=env,
+        self.proc = subprocess.Popen([self.exe, *self.args], cwd=self.cwd, env=env,
                                      stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                      stderr=subprocess.PIPE, start_new_session=True,
                                      preexec_fn=_hang_up_as_by_default)
@@ -482,6 +518,26 @@ class Game:
 
     def signal(self, sig=signal.SIGTERM):
         self.proc.send_signal(sig)
+
+    def wait_first_frame(self, timeout=60):
+        """Once the game says its first frame is up (it does when started
+        with LESTVOMAT_REPORT_FIRST_FRAME=1): no X tool is needed to see it."""
+        self.wait_stderr("first-frame ", timeout)
+
+    def close(self):
+        """Ends the game as a desktop's shutdown would (SIGTERM); returns its
+        exit status, which is 0 for a game that ended cleanly."""
+        self.signal(signal.SIGTERM)
+        return self.wait_exit()
+
+
+def sound_heard(path):
+    """Something other than silence was written by SDL's disk audio driver
+    (SDL_AUDIODRIVER=disk) to `path`."""
+    if not os.path.exists(path):
+        return False
+    with open(path, "rb") as f:
+        return any(f.read())
 
 
 def keep(image, name):
