@@ -668,18 +668,28 @@ GOLD, BUTTON_EDGE = (0xD9, 0xB4, 0x4A), (0x8E, 0xA6, 0xDD)
 Box = collections.namedtuple("Box", "rect buttons field")
 
 
-def find_box(image):
-    """The modal box on the screen, or None. A box is a centred panel framed
-    in gold; its first button is framed in gold, the others in light blue."""
+def box_frame(image, like=lambda pixel, colour: pixel == colour):
+    """The gold frame of the modal box on the screen as (left, top, right,
+    bottom), or None: a box is a centred panel framed in gold. `like` tells
+    a pixel of a colour, exactly unless a scaled screen asks for less."""
     mid = image.height // 2
-    xs = [x for x in range(image.width) if image.pixel(x, mid) == GOLD]
+    xs = [x for x in range(image.width) if like(image.pixel(x, mid), GOLD)]
     if len(xs) < 2 or xs[-1] - xs[0] < 200:
         return None
     left, right = xs[0], xs[-1]
-    ys = [y for y in range(image.height) if image.pixel(left + 10, y) == GOLD]
+    ys = [y for y in range(image.height) if like(image.pixel(left + 10, y), GOLD)]
     if len(ys) < 2:
         return None
-    top, bottom = ys[0], ys[-1]
+    return left, ys[0], right, ys[-1]
+
+
+def find_box(image):
+    """The modal box on the screen, or None. Its first button is framed in
+    gold, the others in light blue."""
+    frame = box_frame(image)
+    if frame is None:
+        return None
+    left, top, right, bottom = frame
     # The buttons stand 20 px above the bottom edge and are 32 px high.
     row = bottom - 35
     edges, last = 0, None
@@ -692,6 +702,12 @@ def find_box(image):
     # runs down its left side, inside the frame, where no letter is that tall.
     field = all(image.pixel(left + 23, bottom - 86 + dy) == WHITE for dy in range(-8, 9))
     return Box((left, top, right - left + 1, bottom - top + 1), edges // 2, field)
+
+
+def box_text(image, box):
+    """Text pixels on the message line of the box `box` (see find_box)."""
+    left, top, width, height = box.rect
+    return image.text_pixels((left + 10, top + 40, width - 20, 40))
 
 
 def wait_box(display, buttons=None, field=None, timeout=30, what="a message box"):
