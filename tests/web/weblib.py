@@ -32,11 +32,16 @@ class Site:
         if not os.path.isfile(os.path.join(SITE, "index.html")):
             raise RuntimeError(f"no site: LESTVOMAT_WEB_SITE={SITE!r}")
         self.temp = tempfile.mkdtemp(prefix="lestvomat-web-")
-        self.folder = os.path.join(self.temp, "site")
-        shutil.copytree(SITE, self.folder)
-        subprocess.run([BANKC, "build", os.path.join(DATA_DIR, "bank"), "-o",
-                        os.path.join(self.folder, "test.sys")], check=True, capture_output=True, timeout=60)
-        self.start()
+        try:
+            self.folder = os.path.join(self.temp, "site")
+            shutil.copytree(SITE, self.folder)
+            subprocess.run([BANKC, "build", os.path.join(DATA_DIR, "bank"), "-o",
+                            os.path.join(self.folder, "test.sys")], check=True, capture_output=True,
+                           timeout=60)
+            self.start()
+        except BaseException:
+            shutil.rmtree(self.temp, ignore_errors=True)  # no exit for a failed enter
+            raise
         return self
 
     def start(self):
