@@ -261,12 +261,26 @@ class Display:
     def screenshot(self):
         return Image.from_ppm(self._run(["import", "-window", "root", "-depth", "8", "ppm:-"]).stdout)
 
+    # Set, the last screenshot a wait_screen saw is left in the temporary
+    # folder under this prefix when it times out. Off here: some tests wait
+    # briefly, and time out, as a matter of course.
+    SHOTS_NAMED = None
+
     def wait_screen(self, predicate, timeout=30, what="the screen"):
         """The first screenshot for which predicate(image) holds."""
+        last = []
+
         def seen():
             image = self.screenshot()
+            last[:] = [image]
             return image if predicate(image) else None
-        return wait_until(seen, timeout, what=what)
+        try:
+            return wait_until(seen, timeout, what=what)
+        except WaitTimeout as e:
+            if not self.SHOTS_NAMED:
+                raise
+            name = self.SHOTS_NAMED + re.sub(r"[^a-z0-9]+", "-", what.lower()).strip("-")
+            raise WaitTimeout(f"{e}: {keep(last[0], name)}") from None
 
     def _move(self, x, y):
         # --sync waits for the pointer to move, which a move onto the spot it
