@@ -613,11 +613,16 @@ def row_point(top):
     return 400, top + 22
 
 
+def rule_shown(image, top, xs=(20, 180), rows=(22,), least=255):
+    """The white rule of the menu row at `top`, from the left edge up to its
+    bar: at each x of `xs`, on one of `rows` below the top, every channel at
+    `least` or more. A scaled-down screen blurs the line over a few rows."""
+    return all(max(min(image.pixel(x, top + dy)) for dy in rows) >= least for x in xs)
+
+
 def row_shown(image, top):
-    """A menu row in place at `top`: the white rule from the left edge up to
-    its bar, and a caption on the dark bar."""
-    return (image.pixel(20, top + 22) == WHITE and image.pixel(180, top + 22) == WHITE
-            and image.text_pixels((230, top + 6, 340, 32)) > 80)
+    """A menu row in place at `top`: the white rule, and a caption on the dark bar."""
+    return rule_shown(image, top) and image.text_pixels((230, top + 6, 340, 32)) > 80
 
 
 def row_caption(top):

@@ -14,7 +14,7 @@ from weblib import (Browser, PageDisplay, Site, kept_file, open_game, press_star
                     wait_for_start_button, wait_until)
 from gamelib import (BUTTON_EDGE, GOLD, HALF, MENU_ROWS, WALK_AWAY, ScreenChecks,  # noqa: E402
                      answer_texts, box_frame, confirm_walk_away, field_look, find_box, icon_point,
-                     intro_picture, ladder_lit, name_field, next_question, question_shown, reveal, right_slot, row_point, save_shot,
+                     intro_picture, ladder_lit, name_field, next_question, question_shown, reveal, right_slot, row_point, rule_shown, save_shot,
                      slot_point, start_game, to_menu, wait_list_after_game, wait_look)
 from test_game import read_list  # noqa: E402
 
@@ -216,9 +216,8 @@ def menu_seen(image):
     """The menu rows in place, by the white rules at their left ends, seen
     through the scaling of a small screen (a line a pixel high may land on
     either of two rows)."""
-    def rule(x, top):
-        return max(min(image.pixel(x, top + dy)) for dy in range(20, 25)) > 190
-    return all(rule(20, top) and rule(150, top) for top in MENU_ROWS.values())
+    return all(rule_shown(image, top, xs=(20, 150), rows=range(20, 25), least=191)
+               for top in MENU_ROWS.values())
 
 
 def like(pixel, colour, tolerance=48):
