@@ -10,8 +10,9 @@ a question's reveal. Measures and reports; it passes or fails nothing.
 --wm runs a window manager on the display first: without one, SDL waits
 100 ms for an answer to the game's full-screen request that never comes.
 
-Needs Xvfb and xdotool; the game's folder (BUILD/game) built with memory.sys
-and sounds/, and BUILD/bench/bare_sdl.
+Needs Xvfb, xdotool, x11-utils and ImageMagick, through the end-to-end
+tests' harness (tests/e2e/gamelib.py); the game's folder (BUILD/game) built
+with memory.sys and sounds/, and BUILD/bench/bare_sdl.
 """
 
 import argparse
@@ -24,7 +25,6 @@ import statistics
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 
 CLK_TCK = os.sysconf("SC_CLK_TCK")
@@ -36,42 +36,25 @@ WINDOW_MIDDLE = (400, 300)
 REVEAL_AFTER_QUESTION = 6.5  # s; the question itself comes 8.8 s after "Nova igra"
 
 
-class Xvfb:
-    def __init__(self, display, wm=None):
-        self.display = display or self._free_display()
-        self.proc = subprocess.Popen(
-            ["Xvfb", self.display, "-noreset", "-screen", "0", "800x600x24", "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        socket = "/tmp/.X11-unix/X" + self.display.lstrip(":")
-        deadline = time.monotonic() + 10
-        while not os.path.exists(socket):
-            if self.proc.poll() is not None or time.monotonic() > deadline:
-                self.proc.kill()
-                self.proc.wait()
-                raise SystemExit("Xvfb %s did not start" % self.display)
-            time.sleep(0.05)
-        self.wm = None
+class WindowManager:
+    """A window manager on the display, if one is asked for."""
+
+    def __init__(self, display, wm):
+        self.proc = None
         if wm:
-            self.wm = subprocess.Popen([wm], env=dict(os.environ, DISPLAY=self.display),
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.proc = subprocess.Popen([wm], env=display.env, stdout=subprocess.DEVNULL,
+                                         stderr=subprocess.DEVNULL)
             time.sleep(1.0)  # let it take the screen over before anything maps
-            if self.wm.poll() is not None:
-                self.close()
+            if self.proc.poll() is not None:
                 raise SystemExit("window manager %s did not start" % wm)
 
-    @staticmethod
-    def _free_display():
-        for n in range(90, 200):
-            if not os.path.exists("/tmp/.X%d-lock" % n) and not os.path.exists("/tmp/.X11-unix/X%d" % n):
-                return ":%d" % n
-        raise SystemExit("no free X display number")
+    def __enter__(self):
+        return self
 
-    def close(self):
-        if self.wm and self.wm.poll() is None:
-            self.wm.terminate()
-            self.wm.wait()
-        self.proc.terminate()
-        self.proc.wait()
+    def __exit__(self, *exc):
+        if self.proc and self.proc.poll() is None:
+            self.proc.terminate()
+            self.proc.wait()
 
 
 class Program:
@@ -147,56 +130,18 @@ def decoded_pictures_bytes(build):
     return total, len(names)
 
 
-def game_folder(build):
-    """A copy of the staged game folder, so runs leave no highscor.dat behind."""
+def check_game_folder(build):
     src = os.path.join(build, "game")
     for need in ("lestvomat", "memory.sys", "sounds"):
         if not os.path.exists(os.path.join(src, need)):
             raise SystemExit("%s is missing; build the game first" % os.path.join(src, need))
-    dst = tempfile.mkdtemp(prefix="lestvomat-process-")
-    shutil.copy2(os.path.join(src, "memory.sys"), dst)
-    os.symlink(os.path.join(src, "sounds"), os.path.join(dst, "sounds"))
-    return dst
 
 
-def xdotool(env, *args):
-    subprocess.run(["xdotool", *map(str, args)], env=env, check=True)
-
-
-def press(env, x, y, hold=0.15):
+def press(display, x, y, hold=0.15):
     # The intro ends on a held button, seen by its next 20 ms tick.
-    xdotool(env, "mousemove", x, y, "mousedown", 1)
+    display.press(x, y)
     time.sleep(hold)
-    xdotool(env, "mouseup", 1)
-
-
-def brightness(env, points):
-    """r+g+b (0..765) at each (x, y) of the screen."""
-    fx = " ".join("%%[fx:int(255*(p{%d,%d}.r+p{%d,%d}.g+p{%d,%d}.b))]" % ((x, y) * 3) for x, y in points)
-    out = subprocess.run(["import", "-window", "root", "-depth", "8", "-format", fx, "info:"],
-                         env=env, capture_output=True, text=True, check=True).stdout
-    return [int(v) for v in out.split()]
-
-
-def menu_shown(env):
-    # The dark menu rows across the golden ring of the background.
-    a, b, c = brightness(env, [(250, 182), (550, 182), (640, 230)])
-    return a < 60 and b < 60 and c > 100
-
-
-def question_shown(env):
-    # The ladder's black panel over the game's blue background.
-    a, c = brightness(env, [(250, 182), (640, 230)])
-    return c < 30 and a > 200
-
-
-def wait_for(what, check, seconds):
-    end = time.monotonic() + seconds
-    while not check():
-        if time.monotonic() > end:
-            raise SystemExit("the game never showed " + what)
-        time.sleep(0.05)
-    return time.monotonic()
+    display.release(x, y)
 
 
 def sleep_until(t):
@@ -213,9 +158,9 @@ def cpu_share(prog, start, end):
     return (c1 - c0) / (t1 - t0)
 
 
-def screenshot(env, shots, name):
+def screenshot(display, shots, name):
     if shots:
-        subprocess.run(["import", "-window", "root", os.path.join(shots, name + ".png")], env=env, check=False)
+        display.screenshot().save_png(os.path.join(shots, name + ".png"))
 
 
 def startup_runs(args, env, game_argv, bare_argv, folder):
@@ -232,23 +177,24 @@ def startup_runs(args, env, game_argv, bare_argv, folder):
     return game, bare
 
 
-def cpu_run(args, env, game_argv, folder, shots):
+def cpu_run(args, display, env, game_argv, folder, shots):
     p = Program(game_argv, folder, env)
     try:
         time.sleep(1.0)
-        press(env, *WINDOW_MIDDLE)  # ends the intro; the menu slides in
-        wait_for("the main menu", lambda: menu_shown(env), 40)
+        press(display, *WINDOW_MIDDLE)  # ends the intro; the menu slides in
+        display.wait_screen(gamelib.menu_shown, 40, "the main menu")
         time.sleep(1.5)  # the slide's last steps
-        screenshot(env, shots, "menu")
+        screenshot(display, shots, "menu")
         t = time.monotonic()
         idle = cpu_share(p, t, t + args.idle_seconds)
-        press(env, *NEW_GAME_ROW, hold=0.05)
+        press(display, *NEW_GAME_ROW, hold=0.05)
         # The question comes 8.8 s after the click and is revealed 6.5 s after
         # that; the 20 ms timer runs all the while, and nothing else moves.
-        shown = wait_for("the first question", lambda: question_shown(env), 30)
+        display.wait_screen(lambda s: gamelib.ladder_lit(s, 1), 30, "the first question")
+        shown = time.monotonic()
         start, end = shown + 0.3, shown + REVEAL_AFTER_QUESTION - 0.5
         waiting = cpu_share(p, start, end)
-        screenshot(env, shots, "before-reveal")
+        screenshot(display, shots, "before-reveal")
     except BaseException:
         p.proc.kill()
         p.proc.wait()
@@ -265,7 +211,8 @@ def main():
     ap.add_argument("--hold", type=float, default=1.5, help="seconds each start-up run stays open")
     ap.add_argument("--cpu-runs", type=int, default=3, help="runs of the CPU measurement (0: none)")
     ap.add_argument("--idle-seconds", type=float, default=10.0)
-    ap.add_argument("--display", help="X display for Xvfb (default: a free one from :90)")
+    ap.add_argument("--display", help="an X server already running, 800x600x24, to use instead "
+                    "of an Xvfb of its own")
     ap.add_argument("--wm", help="a window manager to run on the display first (e.g. openbox)")
     ap.add_argument("--shots", help="folder for screenshots of the CPU run's screens")
     ap.add_argument("--json", help="also write the figures here")
@@ -280,19 +227,23 @@ def main():
         if shutil.which(tool) is None:
             raise SystemExit(tool + " is missing (Debian packages xvfb, xdotool)")
     pictures, picture_count = decoded_pictures_bytes(build)
-    folder = game_folder(build)
+    check_game_folder(build)
     if args.shots:
         os.makedirs(args.shots, exist_ok=True)
 
-    xvfb = Xvfb(args.display, args.wm)
-    env = dict(os.environ, DISPLAY=xvfb.display, LESTVOMAT_REPORT_FIRST_FRAME="1")
-    try:
-        game, bare = startup_runs(args, env, game_argv, bare_argv, folder)
-        cpu = [cpu_run(args, env, game_argv, folder, args.shots if i == 0 else None)
+    # The end-to-end tests' X server, screen checks and game folder (a copy
+    # of the staged one, so runs leave no highscor.dat behind).
+    os.environ["LESTVOMAT_GAME_DIR"] = os.path.join(build, "game")
+    global gamelib
+    sys.path.insert(0, os.path.join(root, "tests", "e2e"))
+    import gamelib
+
+    with gamelib.Display(existing=args.display) as display, WindowManager(display, args.wm), \
+            gamelib.GameFolder() as folder:
+        env = dict(display.env, LESTVOMAT_REPORT_FIRST_FRAME="1")
+        game, bare = startup_runs(args, env, game_argv, bare_argv, folder.path)
+        cpu = [cpu_run(args, display, env, game_argv, folder.path, args.shots if i == 0 else None)
                for i in range(args.cpu_runs)]
-    finally:
-        xvfb.close()
-        shutil.rmtree(folder, ignore_errors=True)
 
     med = lambda xs: statistics.median(xs)
     mib = lambda b: b / (1 << 20)

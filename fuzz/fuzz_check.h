@@ -21,12 +21,20 @@
 
 namespace lestvomat::fuzz {
 
-// Made once per process, in memory when /dev/shm exists: a file is
-// written on every input. Removed at a normal exit; never destroyed before
+// Made once per process, in the folder that LESTVOMAT_FUZZ_SCRATCH names
+// when it names one: fuzz/run.sh makes it and removes it on every way out,
+// a crash included, which an exit handler here would miss. Run by hand, a
+// target makes its own, in memory when /dev/shm exists (a file is written
+// on every input), and removes it at a normal exit; never destroyed before
 // that, so the exit handler still finds it.
 inline const std::filesystem::path& ScratchFolder() {
   static const std::filesystem::path* folder = [] {
     std::error_code ec;
+    if (const char* given = std::getenv("LESTVOMAT_FUZZ_SCRATCH"); given && *given) {
+      auto* dir = new std::filesystem::path(given);
+      std::filesystem::create_directories(*dir);
+      return dir;
+    }
     std::filesystem::path base = "/dev/shm";
     if (!std::filesystem::is_directory(base, ec)) base = std::filesystem::temp_directory_path();
     auto* dir = new std::filesystem::path(base / ("lestvomat-fuzz-" + std::to_string(::getpid())));

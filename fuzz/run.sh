@@ -18,13 +18,24 @@ cmake -S "$root" -B "$build" -DLESTVOMAT_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebIn
   { cat "$build/configure.log"; exit 1; }
 cmake --build "$build" --target fuzz_bank fuzz_highscores fuzz_bankc -j"$jobs"
 
+# The targets' scratch files (a file written on every input), in memory
+# when /dev/shm exists; removed here on every way out, as a target that
+# crashes never removes its own.
+shm=/dev/shm
+[[ -d "$shm" ]] || shm=${TMPDIR:-/tmp}
+scratch=$(mktemp -d "$shm/lestvomat-fuzz.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
 for target in bank highscores bankc; do
   work=$build/fuzz-run/$target
   rm -rf "$work"
   mkdir -p "$work/corpus" "$work/findings"
   cp "$root/fuzz/corpus/$target/"* "$work/corpus/"
   echo "== fuzz_$target for ${seconds}s"
-  if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if ! LESTVOMAT_FUZZ_SCRATCH=$scratch/$target "$build/fuzz/fuzz_$target" \
+      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$work/findings/" "$work/corpus" \
       >"$work/log" 2>&1; then
     tail -n 60 "$work/log"

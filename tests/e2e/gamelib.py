@@ -143,14 +143,18 @@ def _libx11():
 
 
 class Display:
-    """An Xvfb server on a display number it picks itself (-displayfd)."""
+    """An Xvfb server on a display number it picks itself (-displayfd), or
+    the running X server `existing` names (":5"), which is neither started
+    nor ended here."""
 
-    def __init__(self, width=800, height=600):
+    def __init__(self, width=800, height=600, existing=None):
         self.width, self.height = width, height
-        self.name = None
+        self.name = existing
         self._proc = None
 
     def __enter__(self):
+        if self.name:
+            return self
         if shutil.which("Xvfb") is None or shutil.which("xdotool") is None:
             raise RuntimeError("Xvfb and xdotool are needed: install xvfb xdotool x11-utils imagemagick")
         read_fd, write_fd = os.pipe()
@@ -257,12 +261,26 @@ class Display:
     def screenshot(self):
         return Image.from_ppm(self._run(["import", "-window", "root", "-depth", "8", "ppm:-"]).stdout)
 
+    # Set, the last screenshot a wait_screen saw is left in the temporary
+    # folder under this prefix when it times out. Off here: some tests wait
+    # briefly, and time out, as a matter of course.
+    SHOTS_NAMED = None
+
     def wait_screen(self, predicate, timeout=30, what="the screen"):
         """The first screenshot for which predicate(image) holds."""
+        last = []
+
         def seen():
             image = self.screenshot()
+            last[:] = [image]
             return image if predicate(image) else None
-        return wait_until(seen, timeout, what=what)
+        try:
+            return wait_until(seen, timeout, what=what)
+        except WaitTimeout as e:
+            if not self.SHOTS_NAMED:
+                raise
+            name = self.SHOTS_NAMED + re.sub(r"[^a-z0-9]+", "-", what.lower()).strip("-")
+            raise WaitTimeout(f"{e}: {keep(last[0], name)}") from None
 
     def _move(self, x, y):
         # --sync waits for the pointer to move, which a move onto the spot it
@@ -292,6 +310,11 @@ class Display:
     def key(self, *keys):
         """Keys by X name ("Return", "Escape", "BackSpace") to the focused window."""
         self._run(["xdotool", "key", "--delay", "30", *keys])
+
+    def key_to(self, wid, *keys):
+        """Keys to the window `wid`, focused first: with no window manager
+        a new window does not take the focus by itself."""
+        self._run(["xdotool", "windowfocus", str(wid), "key", "--delay", "30", *keys])
 
     def type(self, text):
         self._run(["xdotool", "type", "--delay", "30", text])
@@ -347,26 +370,15 @@ class WindowView:
         self.display.release(self.left + x, self.top + y, button)
 
 
-class GameFolder:
-    """A temporary game folder holding copies of the staged memory.sys and
-    sounds/ and nothing else, so a test may change or break files freely
-    and never sees a list of the best that someone's game left there."""
+class TempFolder:
+    """An empty folder of a test's own, removed with all it holds."""
 
-    STAGED = ("memory.sys", "sounds")
-
-    def __init__(self):
+    def __init__(self, prefix="lestvomat-e2e-"):
+        self.prefix = prefix
         self.path = None
 
     def __enter__(self):
-        if not os.path.isdir(GAME_DIR):
-            raise RuntimeError(f"no staged game folder: LESTVOMAT_GAME_DIR={GAME_DIR!r}")
-        self.path = tempfile.mkdtemp(prefix="lestvomat-e2e-")
-        for entry in self.STAGED:
-            src = os.path.join(GAME_DIR, entry)
-            if os.path.isdir(src):
-                shutil.copytree(src, os.path.join(self.path, entry))
-            else:
-                shutil.copy2(src, self.path)
+        self.path = tempfile.mkdtemp(prefix=self.prefix)
         return self
 
     def __exit__(self, *exc):
@@ -383,6 +395,43 @@ class GameFolder:
         with open(self.file(name), "rb") as f:
             return f.read()
 
+    def files(self):
+        """Every file and folder below this one, relative to it."""
+        return files_under(self.path)
+
+
+def files_under(folder):
+    """Every file and folder below `folder`, relative to it."""
+    found = set()
+    for root, dirs, files in os.walk(folder):
+        for name in dirs + files:
+            found.add(os.path.relpath(os.path.join(root, name), folder))
+    return found
+
+
+class GameFolder(TempFolder):
+    """A temporary game folder holding copies of the staged memory.sys and
+    sounds/ and nothing else, so a test may change or break files freely
+    and never sees a list of the best that someone's game left there."""
+
+    STAGED = ("memory.sys", "sounds")
+
+    def __enter__(self):
+        if not os.path.isdir(GAME_DIR):
+            raise RuntimeError(f"no staged game folder: LESTVOMAT_GAME_DIR={GAME_DIR!r}")
+        super().__enter__()
+        try:
+            for entry in self.STAGED:
+                src = os.path.join(GAME_DIR, entry)
+                if os.path.isdir(src):
+                    shutil.copytree(src, os.path.join(self.path, entry))
+                else:
+                    shutil.copy2(src, self.path)
+        except BaseException:
+            self.__exit__(None, None, None)  # a with block never runs its exit for a failed enter
+            raise
+        return self
+
     def use_bank(self, sources):
         """memory.sys compiled from the question sources in `sources`
         (a folder under data/ or a path), with LESTVOMAT_BANKC."""
@@ -397,11 +446,12 @@ def _hang_up_as_by_default():
 
 
 class Game:
-    """The game running in `folder` on `display` with command-line `args`;
-    stderr is collected."""
+    """The game running in `folder` (a folder object, or a path) on
+    `display` with command-line `args`; stderr is collected."""
 
     def __init__(self, display, folder, env=None, args=(), exe=None):
-        self.display, self.folder = display, folder
+        self.display = display
+        self.cwd = getattr(folder, "path", folder)
         self.extra_env = env or {}
         self.args = list(args)
         self.exe = exe or GAME_EXE
@@ -426,7 +476,7 @@ class Game:
         # runs in a child process) ends with it and lets go of stderr.
         # A hang-up does to it what it does to a game started from a
         # terminal, even when the tests run under nohup.
-        self.proc = subprocess.Popen([self.exe, *self.args], cwd=self.folder.path, env=env,
+        self.proc = subprocess.Popen([self.exe, *self.args], cwd=self.cwd, env=env,
                                      stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                      stderr=subprocess.PIPE, start_new_session=True,
                                      preexec_fn=_hang_up_as_by_default)
@@ -482,6 +532,26 @@ class Game:
 
     def signal(self, sig=signal.SIGTERM):
         self.proc.send_signal(sig)
+
+    def wait_first_frame(self, timeout=60):
+        """Once the game says its first frame is up (it does when started
+        with LESTVOMAT_REPORT_FIRST_FRAME=1): no X tool is needed to see it."""
+        self.wait_stderr("first-frame ", timeout)
+
+    def close(self):
+        """Ends the game as a desktop's shutdown would (SIGTERM); returns its
+        exit status, which is 0 for a game that ended cleanly."""
+        self.signal(signal.SIGTERM)
+        return self.wait_exit()
+
+
+def sound_heard(path):
+    """Something other than silence was written by SDL's disk audio driver
+    (SDL_AUDIODRIVER=disk) to `path`."""
+    if not os.path.exists(path):
+        return False
+    with open(path, "rb") as f:
+        return any(f.read())
 
 
 def keep(image, name):
@@ -543,11 +613,16 @@ def row_point(top):
     return 400, top + 22
 
 
+def rule_shown(image, top, xs=(20, 180), rows=(22,), least=255):
+    """The white rule of the menu row at `top`, from the left edge up to its
+    bar: at each x of `xs`, on one of `rows` below the top, every channel at
+    `least` or more. A scaled-down screen blurs the line over a few rows."""
+    return all(max(min(image.pixel(x, top + dy)) for dy in rows) >= least for x in xs)
+
+
 def row_shown(image, top):
-    """A menu row in place at `top`: the white rule from the left edge up to
-    its bar, and a caption on the dark bar."""
-    return (image.pixel(20, top + 22) == WHITE and image.pixel(180, top + 22) == WHITE
-            and image.text_pixels((230, top + 6, 340, 32)) > 80)
+    """A menu row in place at `top`: the white rule, and a caption on the dark bar."""
+    return rule_shown(image, top) and image.text_pixels((230, top + 6, 340, 32)) > 80
 
 
 def row_caption(top):
@@ -612,18 +687,28 @@ GOLD, BUTTON_EDGE = (0xD9, 0xB4, 0x4A), (0x8E, 0xA6, 0xDD)
 Box = collections.namedtuple("Box", "rect buttons field")
 
 
-def find_box(image):
-    """The modal box on the screen, or None. A box is a centred panel framed
-    in gold; its first button is framed in gold, the others in light blue."""
+def box_frame(image, like=lambda pixel, colour: pixel == colour):
+    """The gold frame of the modal box on the screen as (left, top, right,
+    bottom), or None: a box is a centred panel framed in gold. `like` tells
+    a pixel of a colour, exactly unless a scaled screen asks for less."""
     mid = image.height // 2
-    xs = [x for x in range(image.width) if image.pixel(x, mid) == GOLD]
+    xs = [x for x in range(image.width) if like(image.pixel(x, mid), GOLD)]
     if len(xs) < 2 or xs[-1] - xs[0] < 200:
         return None
     left, right = xs[0], xs[-1]
-    ys = [y for y in range(image.height) if image.pixel(left + 10, y) == GOLD]
+    ys = [y for y in range(image.height) if like(image.pixel(left + 10, y), GOLD)]
     if len(ys) < 2:
         return None
-    top, bottom = ys[0], ys[-1]
+    return left, ys[0], right, ys[-1]
+
+
+def find_box(image):
+    """The modal box on the screen, or None. Its first button is framed in
+    gold, the others in light blue."""
+    frame = box_frame(image)
+    if frame is None:
+        return None
+    left, top, right, bottom = frame
     # The buttons stand 20 px above the bottom edge and are 32 px high.
     row = bottom - 35
     edges, last = 0, None
@@ -636,6 +721,12 @@ def find_box(image):
     # runs down its left side, inside the frame, where no letter is that tall.
     field = all(image.pixel(left + 23, bottom - 86 + dy) == WHITE for dy in range(-8, 9))
     return Box((left, top, right - left + 1, bottom - top + 1), edges // 2, field)
+
+
+def box_text(image, box):
+    """Text pixels on the message line of the box `box` (see find_box)."""
+    left, top, width, height = box.rect
+    return image.text_pixels((left + 10, top + 40, width - 20, 40))
 
 
 def wait_box(display, buttons=None, field=None, timeout=30, what="a message box"):

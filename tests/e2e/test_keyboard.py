@@ -9,7 +9,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gamelib import (MENU_ROWS, SUB_TITLE_TOP, Display, Game, GameFolder, ScreenChecks,  # noqa: E402
                      confirm_walk_away, find_box, keep, ladder_lit, menu_shown, name_field,
-                     question_shown, reveal, right_slot, row_shown, save_shot, start_game, to_menu,
+                     question_shown, reveal, right_slot, row_shown, save_shot, sound_heard, start_game, to_menu,
                      wait_box, wait_look,
                      wait_until, WaitTimeout, WindowView)
 
@@ -52,10 +52,7 @@ def settings(folder):
 
 def silent(path):
     """Nothing but silence was written by SDL's disk audio driver, if anything."""
-    if not os.path.exists(path):
-        return True
-    with open(path, "rb") as f:
-        return not any(f.read())
+    return not sound_heard(path)
 
 
 class Keyboard(ScreenChecks, unittest.TestCase):

@@ -7,10 +7,9 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gamelib import (Display, Game, GameFolder, ScreenChecks, save_shot, to_menu,  # noqa: E402
-                     wait_box, wait_until)
+from gamelib import (BLACK, Display, Game, GameFolder, ScreenChecks, box_text, save_shot,  # noqa: E402
+                     to_menu, wait_box, wait_until)
 
-BLACK = (0, 0, 0)
 # A bank whose level table is all zeros.
 BAD_BANK = b"LX" + bytes(45) + b"rest of a bank"
 
@@ -42,9 +41,7 @@ class StartUp(ScreenChecks, unittest.TestCase):
         window = x.wait_window(title)
         image, box = wait_box(x, buttons=1, field=False, what=f'the box "{title}"')
         save_shot(image, shot)
-        left, top, width, height = box.rect
-        self.check_screen(image.text_pixels((left + 10, top + 40, width - 20, 40)) > 100, image, shot,
-                          "no text in the box")
+        self.check_screen(box_text(image, box) > 100, image, shot, "no text in the box")
         self.assertEqual(x.viewable("Lestvomat"), [], "the game window was shown")
         return window, box
 

@@ -67,7 +67,11 @@ class Browser:
         self._reader.start()
         self._stderr = threading.Thread(target=self._read_stderr, daemon=True)
         self._stderr.start()
-        self.call("Browser.getVersion", timeout=60)
+        try:
+            self.call("Browser.getVersion", timeout=60)
+        except BaseException:
+            self.__exit__(None, None, None)  # a with block never runs its exit for a failed enter
+            raise
         return self
 
     def __exit__(self, *exc):

@@ -13,8 +13,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from weblib import (Browser, PageDisplay, Site, kept_file, open_game, press_start,  # noqa: E402
                     wait_for_start_button, wait_until)
 from gamelib import (BUTTON_EDGE, GOLD, HALF, MENU_ROWS, WALK_AWAY, ScreenChecks,  # noqa: E402
-                     answer_texts, confirm_walk_away, field_look, find_box, icon_point,
-                     intro_picture, ladder_lit, name_field, next_question, question_shown, reveal, right_slot, row_point, save_shot,
+                     answer_texts, box_frame, confirm_walk_away, field_look, find_box, icon_point,
+                     intro_picture, ladder_lit, name_field, next_question, question_shown, reveal, right_slot, row_point, rule_shown, save_shot,
                      slot_point, start_game, to_menu, wait_list_after_game, wait_look)
 from test_game import read_list  # noqa: E402
 
@@ -216,9 +216,8 @@ def menu_seen(image):
     """The menu rows in place, by the white rules at their left ends, seen
     through the scaling of a small screen (a line a pixel high may land on
     either of two rows)."""
-    def rule(x, top):
-        return max(min(image.pixel(x, top + dy)) for dy in range(20, 25)) > 190
-    return all(rule(20, top) and rule(150, top) for top in MENU_ROWS.values())
+    return all(rule_shown(image, top, xs=(20, 150), rows=range(20, 25), least=191)
+               for top in MENU_ROWS.values())
 
 
 def like(pixel, colour, tolerance=48):
@@ -229,15 +228,10 @@ def blurred_box(image):
     """find_box for a scene scaled down from a phone's screen, where the
     frames' colours are only near their own: the box's rectangle and the
     middles of its buttons, or None."""
-    mid = image.height // 2
-    xs = [x for x in range(image.width) if like(image.pixel(x, mid), GOLD)]
-    if len(xs) < 2 or xs[-1] - xs[0] < 200:
+    frame = box_frame(image, like)
+    if frame is None:
         return None
-    left, right = xs[0], xs[-1]
-    ys = [y for y in range(image.height) if like(image.pixel(left + 10, y), GOLD)]
-    if len(ys) < 2:
-        return None
-    top, bottom = ys[0], ys[-1]
+    left, top, right, bottom = frame
     # The buttons stand 20 px above the bottom edge and are 32 px high;
     # each shows two frame edges on a row below their captions.
     row = bottom - 26

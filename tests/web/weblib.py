@@ -15,7 +15,7 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
-from gamelib import DATA_DIR, Image, WaitTimeout, keep, wait_until  # noqa: E402,F401
+from gamelib import DATA_DIR, Display, Image, WaitTimeout, keep, wait_until  # noqa: E402,F401
 from cdp import Browser  # noqa: E402,F401
 
 SITE = os.environ.get("LESTVOMAT_WEB_SITE", "")
@@ -32,11 +32,16 @@ class Site:
         if not os.path.isfile(os.path.join(SITE, "index.html")):
             raise RuntimeError(f"no site: LESTVOMAT_WEB_SITE={SITE!r}")
         self.temp = tempfile.mkdtemp(prefix="lestvomat-web-")
-        self.folder = os.path.join(self.temp, "site")
-        shutil.copytree(SITE, self.folder)
-        subprocess.run([BANKC, "build", os.path.join(DATA_DIR, "bank"), "-o",
-                        os.path.join(self.folder, "test.sys")], check=True, capture_output=True, timeout=60)
-        self.start()
+        try:
+            self.folder = os.path.join(self.temp, "site")
+            shutil.copytree(SITE, self.folder)
+            subprocess.run([BANKC, "build", os.path.join(DATA_DIR, "bank"), "-o",
+                            os.path.join(self.folder, "test.sys")], check=True, capture_output=True,
+                           timeout=60)
+            self.start()
+        except BaseException:
+            shutil.rmtree(self.temp, ignore_errors=True)  # no exit for a failed enter
+            raise
         return self
 
     def start(self):
@@ -116,20 +121,8 @@ class PageDisplay:
                              input=png, capture_output=True, check=True).stdout
         return Image.from_ppm(ppm)
 
-    def wait_screen(self, predicate, timeout=30, what="the screen"):
-        """The first screenshot for which predicate(image) holds; the last
-        one seen is left in /tmp when none does."""
-        last = []
-
-        def seen():
-            image = self.screenshot()
-            last[:] = [image]
-            return image if predicate(image) else None
-        try:
-            return wait_until(seen, timeout, what=what)
-        except WaitTimeout as e:
-            name = "web-" + re.sub(r"[^a-z0-9]+", "-", what.lower()).strip("-")
-            raise WaitTimeout(f"{e}: {keep(last[0], name)}") from None
+    SHOTS_NAMED = "web-"
+    wait_screen = Display.wait_screen
 
     def press(self, x, y, button=1):
         px, py = self.to_page(x, y)

@@ -11,11 +11,12 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "e2e"))
-from gamelib import (DATA_DIR, WALK_AWAY, Display, Game, ScreenChecks, confirm_walk_away,  # noqa: E402
-                     intro_picture, name_field, next_question, reveal, right_slot, save_shot,
+from gamelib import (DATA_DIR, WALK_AWAY, Display, Game, ScreenChecks, box_text,  # noqa: E402
+                     confirm_walk_away, intro_picture, name_field, next_question, reveal, right_slot, save_shot,
                      start_game, to_menu, wait_box,
                      wait_list_after_game, wait_look, wait_until)
 from test_game import read_list  # noqa: E402
+from test_startup import BAD_BANK  # noqa: E402
 
 GAME = os.environ.get("LESTVOMAT_WINDOWS_GAME", "")
 SETUP = os.environ.get("LESTVOMAT_WINDOWS_SETUP", "")
@@ -24,7 +25,6 @@ BANKC = os.environ.get("LESTVOMAT_BANKC", "")
 WINE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "wine.sh")
 WINESERVER = "/usr/lib/wine/wineserver"
 NAME = "Žiga Čuš"
-BAD_BANK = b"LX" + bytes(45) + b"rest of a bank"
 
 
 class Prefix:
@@ -37,7 +37,11 @@ class Prefix:
         self.env = {"WINEPREFIX": self.path, "WINEDEBUG": "-all",
                     # wine maps the Unix names (Š, Ž) to Windows ones by the locale.
                     "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
-        self.run(["cmd", "/c", "exit"])  # boots it, with no game's time-out running
+        try:
+            self.run(["cmd", "/c", "exit"])  # boots it, with no game's time-out running
+        except BaseException:
+            self.end()
+            raise
 
     def drive_c(self, *parts):
         return os.path.join(self.path, "drive_c", *parts)
@@ -69,10 +73,8 @@ class Folder:
 
 def wine_game(display, prefix, exe, cwd, args=(), env=None):
     """lestvomat.exe under wine, started in the folder `cwd`."""
-    class Where:
-        path = cwd
     os.makedirs(cwd, exist_ok=True)
-    return Game(display, Where(), env={**prefix.env, **(env or {})}, args=[exe, *args], exe=WINE)
+    return Game(display, cwd, env={**prefix.env, **(env or {})}, args=[exe, *args], exe=WINE)
 
 
 def setUpModule():
@@ -90,10 +92,7 @@ class ZipFolder(ScreenChecks, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.prefix = Prefix("prefix-zip")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.prefix.end()
+        cls.addClassCleanup(cls.prefix.end)
 
     def test_a_whole_game_by_keys_ends_in_the_list_in_appdata(self):
         folder = Folder(os.path.join(WORK, "Igre Šolar Žagar", "Lestvomat"))
@@ -149,9 +148,7 @@ class ZipFolder(ScreenChecks, unittest.TestCase):
             x.wait_window("Napaka!")
             image, box = wait_box(x, buttons=1, field=False, what='the box "Napaka!"')
             save_shot(image, "wine-bad-bank")
-            left, top, width, height = box.rect
-            self.check_screen(image.text_pixels((left + 10, top + 40, width - 20, 40)) > 100, image,
-                              "wine-bad-bank", "no text in the box")
+            self.check_screen(box_text(image, box) > 100, image, "wine-bad-bank", "no text in the box")
             self.assertEqual(x.viewable("Lestvomat"), [], "the game window was shown")
             x.key("Return")
             self.assertEqual(game.wait_exit(30), 1, game.stderr)
