@@ -172,9 +172,9 @@ TEST(Compiler, AcceptsWhatFitsTheScreen) {
 }
 
 TEST(Compiler, WrapsLikeTheQuestionLabel) {
-  EXPECT_EQ(WrapWords("aaa bbb ccc", 7), (std::vector<std::string>{"aaa bbb", "ccc"}));
-  EXPECT_EQ(WrapWords("aaa bbbb", 7), (std::vector<std::string>{"aaa", "bbbb"}));
-  EXPECT_EQ(WrapWords("aaaaaaaaa b", 7), (std::vector<std::string>{"aaaaaaaaa", "b"}));
+  EXPECT_EQ(WrapColumns("aaa bbb ccc", 7), (std::vector<std::string>{"aaa bbb", "ccc"}));
+  EXPECT_EQ(WrapColumns("aaa bbbb", 7), (std::vector<std::string>{"aaa", "bbbb"}));
+  EXPECT_EQ(WrapColumns("aaaaaaaaa b", 7), (std::vector<std::string>{"aaaaaaaaa", "b"}));
 }
 
 // Canonical text: what the decoder writes, read back to the same bank.
