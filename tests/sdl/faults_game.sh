@@ -158,7 +158,7 @@ case "$what" in
       # shellcheck disable=SC2086  # the words are separate variables
       start_game with_sounds $device
       play_to_first_question
-      grep -q 'No sound' "$work/stderr" || fail "no word of the missing sound on stderr"
+      grep -q 'igra bo tiha' "$work/stderr" || fail "no word of the missing sound on stderr"
       close_game
     done
     ;;
