@@ -138,9 +138,8 @@ void Form1::BuildControls() {
     Register(Label1(i), "Label1", i);
   }
   for (int i = 1; i <= 4; ++i) {
-    MakeLabel(AnsLabel(i), kSlotX[i] + 96, kSlotY[i] + 13, kAnswerLabelWidth, 25,
-              "Odgovor", kAnswerFont,
-              kWhite, Align::Left);
+    MakeLabel(AnsLabel(i), kSlotX[i] + 96, kSlotY[i] + 13, kAnswerLabelWidth, 25, "Odgovor",
+              kAnswerFont, kWhite, Align::Left);
     Register(AnsLabel(i), "AnsLabel", i);
   }
   for (int i = 1; i <= 4; ++i) {

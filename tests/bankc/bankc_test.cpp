@@ -97,6 +97,9 @@ TEST(Compiler, RejectsBadSourcesNamingFileAndLine) {
       {"three lines", {{"04.txt", head + Block(QuestionOf(124))}}, "04.txt:3:", "two lines"},
       {"a word longer than a line", {{"04.txt", head + Block("Ali " + std::string(62, 'a') + " je beseda?")}},
        "04.txt:3:", "two lines"},
+      // Collapsed, "a…a bb" would fill the first line; the window keeps both spaces.
+      {"a double space that pushes a word over", {{"04.txt", head + Block(std::string(58, 'a') + "  bb " + std::string(59, 'c') + "?")}},
+       "04.txt:3:", "two lines"},
       {"a short line break", {{"04.txt", head + Block("Kdo?|Jaz")}}, "04.txt:3:", "66"},
       {"two line breaks", {{"04.txt", head + Block(QuestionOf(40) + "|" + QuestionOf(20) + "|" + QuestionOf(20))}},
        "04.txt:3:", "one line break"},
