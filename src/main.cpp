@@ -46,7 +46,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   // No sound is no reason to stop: the game runs on, silent.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) SDL_Log("No sound: %s", SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    sdl::PrintError("Lestvomat", "igra bo tiha: zvoka ni mogoče pripraviti.", SDL_GetError());
+  }
 
   int code = 1;
   try {
@@ -54,8 +56,13 @@ int main(int argc, char** argv) {
     Form1 form(platform, files);
     platform.Attach(form);
     if (window::Load(form)) code = platform.Run();
+  } catch (const sdl::StartupError& e) {
+    sdl::ReportError("Lestvomat", e.what(), BoxIcon::Stop, e.detail);
+    code = 1;
   } catch (const std::exception& e) {
-    sdl::ReportError("Lestvomat", e.what(), BoxIcon::Stop);
+    // Nothing the player can mend: he reads that the game ended, stderr why.
+    sdl::ReportError("Lestvomat", "Igra se je končala zaradi nepričakovane napake.", BoxIcon::Stop,
+                     e.what());
     code = 1;
   }
   if (TTF_WasInit()) TTF_Quit();

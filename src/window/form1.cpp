@@ -7,6 +7,7 @@
 
 #include "game/rules/ladder.h"
 #include "game/text/cp1250.h"
+#include "game/text/label_layout.h"
 #include "window/layout.h"
 
 namespace lestvomat {
@@ -36,7 +37,7 @@ void MakeLabel(Control& c, double left, double top, double width, double height,
   c.align = align;
 }
 
-constexpr Font kAnswerFont{14.25, false};
+constexpr Font kAnswerFont{kLabelFontPoints, false};
 constexpr Font kLadderFont{11.25, false};
 constexpr Font kListFont{12, true};
 
@@ -134,8 +135,8 @@ void Form1::BuildControls() {
     Register(Label1(i), "Label1", i);
   }
   for (int i = 1; i <= 4; ++i) {
-    MakeLabel(AnsLabel(i), kSlotX[i] + 96, kSlotY[i] + 13, 273, 25, "Odgovor", kAnswerFont,
-              kWhite, Align::Left);
+    MakeLabel(AnsLabel(i), kSlotX[i] + 96, kSlotY[i] + 13, kAnswerLabelWidth, 25, "Odgovor",
+              kAnswerFont, kWhite, Align::Left);
     Register(AnsLabel(i), "AnsLabel", i);
   }
   for (int i = 1; i <= 4; ++i) {
@@ -154,7 +155,7 @@ void Form1::BuildControls() {
   Register(PolYes, "PolYes");
   MakePicture(ScoreBorder, 488, 8, 300, 370, "ScoreBorder");
   Register(ScoreBorder, "ScoreBorder");
-  MakeLabel(Question, 48, 408, 705, 49, "", kAnswerFont, kWhite, Align::Center);
+  MakeLabel(Question, 48, 408, kQuestionLabelWidth, 49, "", kAnswerFont, kWhite, Align::Center);
   Register(Question, "Question");
   MakePicture(QField, 0, 392, 800, 72, "QField");
   Register(QField, "QField");

@@ -1,4 +1,4 @@
-#include "game/bank/presentation.h"
+#include "game/text/label_layout.h"
 #include "window/form1.h"
 
 namespace lestvomat {

@@ -97,6 +97,9 @@ TEST(Compiler, RejectsBadSourcesNamingFileAndLine) {
       {"three lines", {{"04.txt", head + Block(QuestionOf(124))}}, "04.txt:3:", "two lines"},
       {"a word longer than a line", {{"04.txt", head + Block("Ali " + std::string(62, 'a') + " je beseda?")}},
        "04.txt:3:", "two lines"},
+      // Collapsed, "a…a bb" would fill the first line; the window keeps both spaces.
+      {"a double space that pushes a word over", {{"04.txt", head + Block(std::string(58, 'a') + "  bb " + std::string(59, 'c') + "?")}},
+       "04.txt:3:", "two lines"},
       {"a short line break", {{"04.txt", head + Block("Kdo?|Jaz")}}, "04.txt:3:", "66"},
       {"two line breaks", {{"04.txt", head + Block(QuestionOf(40) + "|" + QuestionOf(20) + "|" + QuestionOf(20))}},
        "04.txt:3:", "one line break"},
@@ -172,9 +175,9 @@ TEST(Compiler, AcceptsWhatFitsTheScreen) {
 }
 
 TEST(Compiler, WrapsLikeTheQuestionLabel) {
-  EXPECT_EQ(WrapWords("aaa bbb ccc", 7), (std::vector<std::string>{"aaa bbb", "ccc"}));
-  EXPECT_EQ(WrapWords("aaa bbbb", 7), (std::vector<std::string>{"aaa", "bbbb"}));
-  EXPECT_EQ(WrapWords("aaaaaaaaa b", 7), (std::vector<std::string>{"aaaaaaaaa", "b"}));
+  EXPECT_EQ(WrapColumns("aaa bbb ccc", 7), (std::vector<std::string>{"aaa bbb", "ccc"}));
+  EXPECT_EQ(WrapColumns("aaa bbbb", 7), (std::vector<std::string>{"aaa", "bbbb"}));
+  EXPECT_EQ(WrapColumns("aaaaaaaaa b", 7), (std::vector<std::string>{"aaaaaaaaa", "b"}));
 }
 
 // Canonical text: what the decoder writes, read back to the same bank.

@@ -64,7 +64,7 @@ class Faults(unittest.TestCase):
                 with self.subTest(**device), Game(x, folder, env={**FIRST_FRAME, **device}) as game:
                     game.wait_first_frame(30)
                     self.play_to_first_question(x, game)
-                    self.assertIn("No sound", game.stderr, "no word of the missing sound on stderr")
+                    self.assertIn("igra bo tiha", game.stderr, "no word of the missing sound on stderr")
                     self.assertEqual(game.close(), 0, game.stderr)
 
     def test_without_fonts_an_error_names_the_package_and_the_game_ends_with_1(self):

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/text/cp1250.h"
+#include "game/text/label_layout.h"
+#include "platform/sdl/text_layout.h"
 #include "sdl/canvas.h"
 #include "support/fake_platform.h"
 #include "window/form1.h"
@@ -167,6 +169,33 @@ TEST_F(SceneTest, LabelsBreakLinesAtCarriageReturnsAndWrapInsideTheirWidth) {
     EXPECT_EQ(canvas.CountOtherThan(kGreen, {100, 100 + lh, 400, lh}) > 0, c.secondLine) << c.what;
     EXPECT_EQ(canvas.CountOtherThan(kGreen, {100 + c.width, 100, 500 - c.width, 3 * lh}), 0)
         << c.what << ": ink right of the box";
+  }
+}
+
+// The bank compiler counts characters where the window measures the font:
+// a question or an answer it passes must break on the screen where it
+// counted, with č, š, ž and € as wide as the other letters.
+TEST_F(SceneTest, QuestionAndAnswerLabelsBreakWhereTheBankCompilerCounts) {
+  for (const auto& [label, columns] : {std::pair{&form.Question, kQuestionColumns},
+                                       std::pair{&form.AnsLabel(1), kAnswerColumns}}) {
+    TTF_Font* font = canvas.painter().fonts().Label(label->font);
+    const auto measure = [&](const std::string& s) { return canvas.painter().TextWidth(font, s); };
+    const std::string letters = "Kaj je čšž€ŠČŽ ";
+    std::string filler;
+    while (filler.size() < 2 * columns) filler += letters;
+    const std::string word(columns - 1, 'm');
+    const std::string samples[] = {
+        filler,
+        word.substr(1) + "čž tri",  // exactly a line, then a word
+        word + " b c",               // one letter more than a line
+        "a " + word + "č",            // a word as wide as the line
+    };
+    for (const std::string& utf8 : samples) {
+      const std::string cp1250 = Utf8ToCp1250(utf8);
+      std::vector<std::string> counted;
+      for (const std::string& line : WrapColumns(cp1250, columns)) counted.push_back(Cp1250ToUtf8(line));
+      EXPECT_EQ(LayoutLines(cp1250, Px(label->width), measure), counted) << label->name << ": " << utf8;
+    }
   }
 }
 

@@ -136,27 +136,6 @@ std::string Diagnostic::Format() const {
   return file + ":" + std::to_string(line) + ": " + message;
 }
 
-std::vector<std::string> WrapWords(std::string_view text, std::size_t columns) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const std::size_t space = text.find(' ', pos);
-    const std::size_t end = space == std::string_view::npos ? text.size() : space;
-    const std::string_view word = text.substr(pos, end - pos);
-    pos = end + 1;
-    if (word.empty()) continue;
-    if (!line.empty() && line.size() + 1 + word.size() > columns) {
-      lines.push_back(std::move(line));
-      line.clear();
-    }
-    if (!line.empty()) line += ' ';
-    line += word;
-  }
-  if (!line.empty()) lines.push_back(std::move(line));
-  return lines;
-}
-
 std::string QuestionFitProblem(std::string_view question) {
   const std::size_t n = question.size();
   const std::string line = std::to_string(kQuestionColumns);
@@ -184,7 +163,7 @@ std::string QuestionFitProblem(std::string_view question) {
     return "the question has " + std::to_string(n) + " characters: too long for one line of " +
            line + ", too short (" + twoLines + " or more) to be placed as two";
   }
-  const auto lines = WrapWords(question, kQuestionColumns);
+  const auto lines = WrapColumns(question, kQuestionColumns);
   const bool wordTooLong = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
     return l.size() > kQuestionColumns;
   });
@@ -279,7 +258,7 @@ void ParseQuestionFile(const SourceFile& file, std::vector<SourceQuestion>& ques
         ok = false;
       } else if (answer.size() > kAnswerColumns) {
         error(lineNo, "the answer has " + std::to_string(answer.size()) +
-                          " characters; at most 23 fit");
+                          " characters; at most " + std::to_string(kAnswerColumns) + " fit");
         ok = false;
       }
       q.answers[i] = std::move(answer);

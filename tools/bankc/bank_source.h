@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "game/bank/bank_file.h"
-#include "game/bank/presentation.h"
+#include "game/text/label_layout.h"
 
 namespace lestvomat::bankc {
 
@@ -53,17 +53,8 @@ struct SourceFile {
   std::string text;  // UTF-8
 };
 
-// The lines of a question label: 705 px of a monospaced font at most
-// 11.44 px a character.
-inline constexpr std::size_t kQuestionColumns = 61;
-// An answer label: 273 px.
-inline constexpr std::size_t kAnswerColumns = 23;
-
-// Greedy word wrap at spaces, as the question label wraps; a word longer
-// than a line stays whole (and so overflows).
-std::vector<std::string> WrapWords(std::string_view text, std::size_t columns);
-
-// Why a question (Windows-1250, "|" kept) does not fit its label, or "".
+// Why a question (Windows-1250, "|" kept) does not fit its label, or "":
+// its lines break as the window breaks them (WrapColumns).
 std::string QuestionFitProblem(std::string_view question);
 
 // Parses one source file, appending its questions; problems go to `errors`.

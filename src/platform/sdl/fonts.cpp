@@ -13,16 +13,15 @@ bool HasNeededLetters(TTF_Font* font) {
 
 Fonts::Fonts() {
   if (!TTF_WasInit() && TTF_Init() != 0) {
-    throw FontError(std::string("Cannot start the font renderer: ") + TTF_GetError());
+    throw FontError("Pisav ni mogoče pripraviti.", TTF_GetError());
   }
   auto pick = [](std::initializer_list<const char*> families, bool bold) {
     for (const char* family : families) {
       if (auto f = FindFont(family, bold)) return *f;
     }
     // Short lines: the system's box does not wrap them.
-    throw FontError(std::string("No usable font for the game's texts\n(wanted ") +
-                    *families.begin() + " or DejaVu Sans Mono with the letters č š ž €).\n" +
-                    FontAdvice());
+    throw FontError(std::string("Ni pisave za besedila igre\n(iskana: ") + *families.begin() +
+                    " ali DejaVu Sans Mono s črkami č, š, ž in €).\n" + FontAdvice());
   };
   label_ = pick({"Lucida Console", "DejaVu Sans Mono"}, false);
   labelBold_ = pick({"Lucida Console", "DejaVu Sans Mono"}, true);
@@ -31,7 +30,7 @@ Fonts::Fonts() {
   // Fails here, at start-up, rather than on the first caption.
   for (const FontFile* f : {&label_, &ui_}) {
     if (!HasNeededLetters(Open(*f, 12))) {
-      throw FontError("The font " + f->path + " lacks the letters č š ž €.\n" + FontAdvice());
+      throw FontError("Pisava " + f->path + " nima črk č, š, ž in €.\n" + FontAdvice());
     }
   }
 }
@@ -56,8 +55,7 @@ TTF_Font* Fonts::Open(const FontFile& file, double points) {
   TTF_Font* font =
       TTF_OpenFontIndexDPI(file.path.c_str(), static_cast<int>(quarters), file.index, 24, 24);
   if (font == nullptr) {
-    throw FontError("Cannot open the font " + file.path + ": " + TTF_GetError() + ".\n" +
-                    FontAdvice());
+    throw FontError("Pisave " + file.path + " ni mogoče odpreti.\n" + FontAdvice(), TTF_GetError());
   }
   if (file.syntheticBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);

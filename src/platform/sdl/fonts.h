@@ -8,19 +8,19 @@
 
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <tuple>
 
 #include <SDL_ttf.h>
 
+#include "platform/sdl/process.h"
 #include "window/controls.h"
 
 namespace lestvomat::sdl {
 
 // No usable font: the message says what to install (FontAdvice).
-struct FontError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+struct FontError : StartupError {
+  using StartupError::StartupError;
 };
 
 struct FontFile {

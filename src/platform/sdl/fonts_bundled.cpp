@@ -63,8 +63,8 @@ std::optional<FontFile> FindFont(const std::string& family, bool bold) {
 }
 
 std::string FontAdvice() {
-  return "The game's fonts folder (DejaVu Sans, DejaVu Sans Mono) is missing;\n"
-         "unpack or install the game again.";
+  return "Manjka mapa s pisavami igre (DejaVu Sans, DejaVu Sans Mono);\n"
+         "igro znova razpakirajte ali namestite.";
 }
 
 void EndFontLookup() {}

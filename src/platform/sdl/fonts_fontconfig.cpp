@@ -57,7 +57,7 @@ std::optional<FontFile> FindFont(const std::string& family, bool bold) {
   return found;
 }
 
-std::string FontAdvice() { return "Install the Debian package fonts-dejavu-core."; }
+std::string FontAdvice() { return "Namestite Debianov paket fonts-dejavu-core."; }
 
 // The faces are open by path now; fontconfig's caches are not needed.
 void EndFontLookup() { FcFini(); }

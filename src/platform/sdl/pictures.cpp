@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include "embedded_pictures.h"
+#include "platform/sdl/process.h"
 
 namespace lestvomat::sdl {
 
@@ -20,8 +21,7 @@ DecodedPictures DecodePictures() {
   for (const EmbeddedPicture& p : EmbeddedPictures()) {
     SurfacePtr s(Decode(p));
     if (s == nullptr) {
-      SDL_Log("Picture %.*s cannot be decoded: %s", static_cast<int>(p.name.size()), p.name.data(),
-              IMG_GetError());
+      PrintError("Lestvomat", "slike " + std::string(p.name) + " ni mogoče prebrati.", IMG_GetError());
       continue;
     }
     decoded.emplace_back(std::string(p.name), std::move(s));

@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include "game/text/cp1250.h"
+#include "platform/sdl/error_window.h"
 
 namespace lestvomat::sdl {
 
@@ -65,21 +66,20 @@ std::optional<std::string> NoDisplayMessage(const char* driver, const char* sdlE
 }
 
 void ReportError(const std::string& title, const std::string& text, BoxIcon icon,
-                 const std::string& note) {
+                 const std::string& note, Fonts* fonts) {
   PrintError(title, text, note);
-  SystemErrorBox(title, text, icon);
+  if (fonts != nullptr && ShowErrorWindow(*fonts, Utf8ToCp1250(title), Utf8ToCp1250(text), icon)) {
+    return;
+  }
+  // Without a display this fails, and stderr has said it all.
+  SDL_ShowSimpleMessageBox(icon == BoxIcon::Stop ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION,
+                           title.c_str(), text.c_str(), nullptr);
 }
 
 void PrintError(const std::string& title, const std::string& text, const std::string& note) {
   std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
   if (!note.empty()) std::fprintf(stderr, "%s\n", note.c_str());
   std::fflush(stderr);
-}
-
-void SystemErrorBox(const std::string& title, const std::string& text, BoxIcon icon) {
-  // Without a display this fails, and stderr has said it all.
-  SDL_ShowSimpleMessageBox(icon == BoxIcon::Stop ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION,
-                           title.c_str(), text.c_str(), nullptr);
 }
 
 BoxAnswer SystemBox(const std::string& title, const std::string& text, BoxButtons buttons,

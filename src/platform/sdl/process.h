@@ -1,14 +1,27 @@
 // What the game does as a process rather than as a window: errors told on
-// stderr and in the system's own box, the start-up timing report, and the
-// library pinning the leak checker needs. None of it touches the window.
+// stderr and in a box, the start-up timing report, and the library pinning
+// the leak checker needs. None of it touches the game window.
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/platform.h"
 
 namespace lestvomat::sdl {
+
+class Fonts;
+
+// The game cannot start. what() is the player's text, in Slovenian (UTF-8);
+// `detail` the technical reason in the library's own words (SDL's, in
+// English), for stderr alone.
+struct StartupError : std::runtime_error {
+  explicit StartupError(const std::string& text, std::string why = {})
+      : std::runtime_error(text), detail(std::move(why)) {}
+  std::string detail;
+};
 
 // A Windows-1250 text in UTF-8, its line breaks ("\r", "\r\n") as "\n".
 std::string ForDisplay(const std::string& cp1250);
@@ -28,14 +41,14 @@ struct DisplayEnvironment {
 std::optional<std::string> NoDisplayMessage(const char* driver, const char* sdlError,
                                             const DisplayEnvironment& env);
 
-// Shows an error without the game window: on stderr and, where there is a
-// display, in a system message box; `note`, if any, on stderr alone, after
-// the error. Texts in UTF-8.
+// The one way an error reaches the player: "title: text" on stderr, then
+// `note` (a hint, or the technical detail) on stderr alone; the text in a
+// box drawn as the game's own when `fonts` are given, else (or when that
+// window cannot be made) in the system's box. Texts in UTF-8.
 void ReportError(const std::string& title, const std::string& text, BoxIcon icon,
-                 const std::string& note = "");
-// Its two halves: "title: text" (and the note) on stderr, and the system's box alone.
+                 const std::string& note = "", Fonts* fonts = nullptr);
+// Its stderr half alone, where there is no display to show a box on.
 void PrintError(const std::string& title, const std::string& text, const std::string& note = "");
-void SystemErrorBox(const std::string& title, const std::string& text, BoxIcon icon);
 
 // The system's own box, for a question asked before the window is shown;
 // texts in Windows-1250. Without a display it writes to stderr and answers

@@ -7,7 +7,6 @@
 #include <future>
 
 #include "platform/sdl/beside.h"
-#include "platform/sdl/error_window.h"
 #include "platform/sdl/host.h"
 #include "platform/sdl/keys.h"
 #include "platform/sdl/process.h"
@@ -40,12 +39,12 @@ SdlPlatform::SdlPlatform(const std::filesystem::path& sounds, bool inWindow) : i
     window_ = SDL_CreateWindow("Lestvomat", place, place, kWindowWidth, kWindowHeight,
                                SDL_WINDOW_HIDDEN | look | ExtraWindowFlags());
     if (window_ == nullptr) {
-      throw StartupError(std::string("Cannot open the window: ") + SDL_GetError());
+      throw StartupError("Okna igre ni mogoče odpreti.", SDL_GetError());
     }
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {
-      throw StartupError(std::string("Cannot draw in the window: ") + SDL_GetError());
+      throw StartupError("V oknu igre ni mogoče risati.", SDL_GetError());
     }
     KeepLibrariesLoadedForTheLeakChecker();
     // A display mode or a window larger than the game scales the scene and
@@ -304,9 +303,7 @@ void SdlPlatform::FatalError(const std::string& title, const std::string& text, 
       fullscreenRefused_ ? "Lestvomat: celozaslonski način 800 × 600 tu ni na voljo; "
                            "igro lahko igrate v oknu: lestvomat --window"
                          : "";
-  const std::string t = ForDisplay(title), m = ForDisplay(text);
-  PrintError(t, m, note);
-  if (!ShowErrorWindow(*fonts_, title, text, icon)) SystemErrorBox(t, m, icon);
+  ReportError(ForDisplay(title), ForDisplay(text), icon, note, fonts_.get());
 }
 
 int SdlPlatform::Run() {

@@ -24,11 +24,6 @@
 
 namespace lestvomat::sdl {
 
-// Start-up failed; the text is for the player.
-struct StartupError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
 inline constexpr int kWindowWidth = 800;
 inline constexpr int kWindowHeight = 600;
 

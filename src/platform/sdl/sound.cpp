@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/sdl/process.h"
 #include "platform/sdl/sound_mixer.h"
 
 namespace lestvomat::sdl {
@@ -30,11 +31,11 @@ bool Sound::Open() {
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return false;
   auto mixer = std::make_unique<Mixer>();
   if (!mixer->Load()) {
-    SDL_Log("No sound: SDL2_mixer cannot be loaded: %s", SDL_GetError());
+    PrintError("Lestvomat", "igra bo tiha: knjižnice SDL2_mixer ni mogoče naložiti.", SDL_GetError());
     return false;
   }
   if (mixer->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-    SDL_Log("No sound: %s", SDL_GetError());
+    PrintError("Lestvomat", "igra bo tiha: zvočne naprave ni mogoče odpreti.", SDL_GetError());
     return false;
   }
   mixer->AllocateChannels(1);
