@@ -14,10 +14,7 @@ void Form1::AField_Click(int index) {
   }
   if (Game.AnswerChosen()) return;
   Game.chosen = index;
-  PlayWav(Sound::Wait);
-  EnterPhase(Phase::Suspense);
-  ShowGame();
-  GameTimer.enabled = true;
+  Proceed(Phase::Suspense, Sound::Wait);
 }
 
 void Form1::Izhod_Click() {
@@ -34,10 +31,7 @@ void Form1::Izhod_Click() {
   if (sure == BoxAnswer::No) return;
   Game.paid = Game.questionNo - 1;  // the prize of the last question answered
   MouseHeld = False;
-  PlayWav(Sound::Wrong);
-  EnterPhase(Phase::GameOver);
-  ShowGame();
-  GameTimer.enabled = true;
+  Proceed(Phase::GameOver, Sound::Wrong);
 }
 
 }  // namespace lestvomat

@@ -118,6 +118,9 @@ class Form1 {
   bool SoundElapsed(double seconds);
   // The one way into a phase: it starts the phase clock.
   void EnterPhase(Phase phase);
+  // A click has changed the game: its sound starts with the phase, the
+  // window shows the change and the sequencer takes over.
+  void Proceed(Phase phase, Sound sound);
 
   // ---- Question bank and presentation (open_bank.cpp, question.cpp). ----
   // Builds CharCode and opens memory.sys; false when the program must end.

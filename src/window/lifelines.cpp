@@ -10,10 +10,7 @@ namespace lestvomat {
 void Form1::PolYes_Click() {
   if (Game.AnswerChosen()) return;
   Game.UseLifeline(Lifeline::Half);
-  PlayWav(Sound::Half);
-  EnterPhase(Phase::LifelineDone);
-  ShowGame();
-  GameTimer.enabled = true;
+  Proceed(Phase::LifelineDone, Sound::Half);
 }
 
 void Form1::GllYes_Click() {
@@ -34,20 +31,14 @@ void Form1::GllYes_Click() {
     GllBar(k).height = kBarPixelsPerVote * Game.votes[k];
     GllBar(k).top = kBarBase - GllBar(k).height;
   }
-  PlayWav(Sound::Audience);
-  EnterPhase(Phase::Voting);
-  ShowGame();
-  GameTimer.enabled = true;
+  Proceed(Phase::Voting, Sound::Audience);
 }
 
 // From here on in this question a wrong answer climbs and the right one loses.
 void Form1::InvYes_Click() {
   if (Game.AnswerChosen()) return;
   Game.UseLifeline(Lifeline::Inversion);
-  PlayWav(Sound::Inversion);
-  EnterPhase(Phase::LifelineDone);
-  ShowGame();
-  GameTimer.enabled = true;
+  Proceed(Phase::LifelineDone, Sound::Inversion);
 }
 
 }  // namespace lestvomat

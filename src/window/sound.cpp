@@ -13,6 +13,13 @@ void Form1::EnterPhase(Phase phase) {
   PhaseStart = platform_.Clock();
 }
 
+void Form1::Proceed(Phase phase, Sound sound) {
+  PlayWav(sound);
+  EnterPhase(phase);
+  ShowGame();
+  GameTimer.enabled = true;
+}
+
 bool Form1::SoundElapsed(double seconds) {
   double passed = platform_.Clock() - PhaseStart;
   // The clock restarts at midnight; a wait that spans it must still end.
