@@ -114,6 +114,8 @@ class Form1 {
 
   // ---- Sound (sound.cpp). ----
   void PlayWav(Sound sound);
+
+  // ---- The phase clock (sequencer.cpp). ----
   // The phase clock has run `seconds` since EnterPhase.
   bool SoundElapsed(double seconds);
   // The one way into a phase: it starts the phase clock.

@@ -20,6 +20,25 @@ constexpr double kVotesShow = 9.4;
 
 }  // namespace
 
+void Form1::EnterPhase(Phase phase) {
+  Game.phase = phase;
+  PhaseStart = platform_.Clock();
+}
+
+void Form1::Proceed(Phase phase, Sound sound) {
+  PlayWav(sound);
+  EnterPhase(phase);
+  ShowGame();
+  GameTimer.enabled = true;
+}
+
+bool Form1::SoundElapsed(double seconds) {
+  double passed = platform_.Clock() - PhaseStart;
+  // The clock restarts at midnight; a wait that spans it must still end.
+  if (passed < 0) passed += 86400;
+  return passed >= seconds;
+}
+
 // Each tick does the current phase's work once its time has come and returns;
 // the timer is off whenever the game waits for the player.
 void Form1::GameTimer_Timer() {
