@@ -159,7 +159,7 @@ class Soak : public ::testing::Test {
   }
 
   // Whether a timed step of the game is still to come. Sound stays on in
-  // the soak, so in phase 10 the looping music marks control handed back.
+  // the soak, so once a lifeline is done the looping music marks control handed back.
   bool StepPending() const {
     switch (form->Game.phase) {
       case Phase::Question: return !form->Question.visible;   // the reveal
