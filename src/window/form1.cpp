@@ -20,13 +20,6 @@ void Place(Control& c, double left, double top, double width, double height) {
   c.height = height;
 }
 
-void MakePicture(Control& c, double left, double top, double width, double height,
-                 std::string picture) {
-  c.kind = ControlKind::Picture;
-  Place(c, left, top, width, height);
-  c.picture = std::move(picture);
-}
-
 void MakeLabel(Control& c, double left, double top, double width, double height,
                std::string caption, Font font, Rgb fore, Align align) {
   c.kind = ControlKind::Label;
@@ -56,6 +49,19 @@ void Form1::Register(Control& c, std::string name, int index) {
   zOrder_.push_back(&c);
 }
 
+void Form1::AddPicture(Control& c, std::string name, int index, double left, double top,
+                       double width, double height, std::string picture) {
+  c.kind = ControlKind::Picture;
+  Place(c, left, top, width, height);
+  c.picture = std::move(picture);
+  Register(c, std::move(name), index);
+}
+
+void Form1::AddPicture(Control& c, const std::string& name, double left, double top, double width,
+                       double height, std::string picture) {
+  AddPicture(c, name, 0, left, top, width, height, picture.empty() ? name : std::move(picture));
+}
+
 // The control table of the window, front to back.
 void Form1::BuildControls() {
   // The settings: sound, then full screen or a window, one row under the other.
@@ -78,8 +84,7 @@ void Form1::BuildControls() {
             Align::Left);
   Opt2Label.autoSize = true;
   Register(Opt2Label, "Opt2Label");
-  MakePicture(KeyFocus, 0, 0, 800, 44, "MenuFocus");
-  Register(KeyFocus, "KeyFocus");
+  AddPicture(KeyFocus, "KeyFocus", 0, 0, 800, 44, "MenuFocus");
 
   for (int i = 0; i <= 10; ++i) {
     MakeLabel(High(i), 56, 184 + 32 * i, 694, 16, "", kListFont, kListBlue[i], Align::Left);
@@ -87,40 +92,28 @@ void Form1::BuildControls() {
   }
   High(0).caption = "Mesto           Ime igralca               Dosežen čas/vprašanje"_w;
 
-  MakePicture(BlankOptions, 16, 176, 769, 353, "BlankOptions");
-  Register(BlankOptions, "BlankOptions");
-  MakePicture(AnsInvert, 784, 40, 416, 44, "AnsInvert");
-  Register(AnsInvert, "AnsInvert");
-  MakePicture(Izhod, 16, 16, 64, 64, "Izhod");
-  Register(Izhod, "Izhod");
+  AddPicture(BlankOptions, "BlankOptions", 16, 176, 769, 353);
+  AddPicture(AnsInvert, "AnsInvert", 784, 40, 416, 44);
+  AddPicture(Izhod, "Izhod", 16, 16, 64, 64);
   MakeLabel(GllPer, 387, 16, 89, 25, " 00 00 00 00", Font{9, false}, kWhite, Align::Center);
   Register(GllPer, "GllPer");
   for (int i = 1; i <= 4; ++i) {
-    MakePicture(GllBar(i), 394 + 22 * (i - 1), 29, 15, 110, "GllBar");
-    Register(GllBar(i), "GllBar", i);
+    AddPicture(GllBar(i), "GllBar", i, 394 + 22 * (i - 1), 29, 15, 110, "GllBar");
   }
-  MakePicture(GllBoard, 384, 8, 100, 150, "GllBoard");
-  Register(GllBoard, "GllBoard");
-  MakePicture(GllNo, 688, 20, 72, 44, "GllNo");
-  Register(GllNo, "GllNo");
-  MakePicture(InvNo, 600, 20, 72, 44, "InvNo");
-  Register(InvNo, "InvNo");
-  MakePicture(PolNo, 512, 20, 72, 44, "PolNo");
-  Register(PolNo, "PolNo");
-  MakePicture(KaraWhite, 48, 24, 10, 13, "KaraWhite");
-  Register(KaraWhite, "KaraWhite");
-  MakePicture(KaraOrange, 32, 24, 10, 13, "KaraOrange");
-  Register(KaraOrange, "KaraOrange");
+  AddPicture(GllBoard, "GllBoard", 384, 8, 100, 150);
+  AddPicture(GllNo, "GllNo", 688, 20, 72, 44);
+  AddPicture(InvNo, "InvNo", 600, 20, 72, 44);
+  AddPicture(PolNo, "PolNo", 512, 20, 72, 44);
+  AddPicture(KaraWhite, "KaraWhite", 48, 24, 10, 13);
+  AddPicture(KaraOrange, "KaraOrange", 32, 24, 10, 13);
 
   // Answer slots A..D: left column at x 0, right column at x 384.
   constexpr std::array<double, 5> kSlotX = {0, 0, 384, 0, 384};
   constexpr std::array<double, 5> kSlotY = {0, 480, 480, 544, 544};
   for (int i = 1; i <= 4; ++i) {
-    MakePicture(Kara(i), kSlotX[i] + 56, kSlotY[i] + 16, 10, 13, "KaraOrange");
-    Register(Kara(i), "Kara", i);
+    AddPicture(Kara(i), "Kara", i, kSlotX[i] + 56, kSlotY[i] + 16, 10, 13, "KaraOrange");
   }
-  MakePicture(Kare, 531, 73, 10, 291, "Kare");
-  Register(Kare, "Kare");
+  AddPicture(Kare, "Kare", 531, 73, 10, 291);
   for (int i = 1; i <= 4; ++i) {
     MakeLabel(Label2(i), kSlotX[i] + 56, kSlotY[i] + 13, 41, 25,
               std::string(" ") + static_cast<char>('A' + i - 1) + ":", kAnswerFont, kOrange,
@@ -140,53 +133,31 @@ void Form1::BuildControls() {
     Register(AnsLabel(i), "AnsLabel", i);
   }
   for (int i = 1; i <= 4; ++i) {
-    MakePicture(AField(i), kSlotX[i], kSlotY[i], 416, 44, "AnsNormal");
-    Register(AField(i), "AField", i);
+    AddPicture(AField(i), "AField", i, kSlotX[i], kSlotY[i], 416, 44, "AnsNormal");
   }
-  MakePicture(AnsCorrect, 784, 56, 416, 44, "AnsCorrect");
-  Register(AnsCorrect, "AnsCorrect");
-  MakePicture(AnsNormal, 792, 48, 416, 44, "AnsNormal");
-  Register(AnsNormal, "AnsNormal");
-  MakePicture(GllYes, 688, 20, 72, 44, "GllYes");
-  Register(GllYes, "GllYes");
-  MakePicture(InvYes, 600, 20, 72, 44, "InvYes");
-  Register(InvYes, "InvYes");
-  MakePicture(PolYes, 512, 20, 72, 44, "PolYes");
-  Register(PolYes, "PolYes");
-  MakePicture(ScoreBorder, 488, 8, 300, 370, "ScoreBorder");
-  Register(ScoreBorder, "ScoreBorder");
+  AddPicture(AnsCorrect, "AnsCorrect", 784, 56, 416, 44);
+  AddPicture(AnsNormal, "AnsNormal", 792, 48, 416, 44);
+  AddPicture(GllYes, "GllYes", 688, 20, 72, 44);
+  AddPicture(InvYes, "InvYes", 600, 20, 72, 44);
+  AddPicture(PolYes, "PolYes", 512, 20, 72, 44);
+  AddPicture(ScoreBorder, "ScoreBorder", 488, 8, 300, 370);
   MakeLabel(Question, 48, 408, kQuestionLabelWidth, 49, "", kAnswerFont, kWhite, Align::Center);
   Register(Question, "Question");
-  MakePicture(QField, 0, 392, 800, 72, "QField");
-  Register(QField, "QField");
-  MakePicture(MenuBack, 0, 544, 800, 44, "MenuBack");
-  Register(MenuBack, "MenuBack");
-  MakePicture(Instructions, 16, 176, 769, 353, "Instructions");
-  Register(Instructions, "Instructions");
-  MakePicture(MenuTitle, 0, 40, 800, 72, "MenuTitle");
-  Register(MenuTitle, "MenuTitle");
-  MakePicture(Menu5, 0, 448, 800, 44, "Menu5");
-  Register(Menu5, "Menu5");
-  MakePicture(Menu4, 0, 376, 800, 44, "Menu4");
-  Register(Menu4, "Menu4");
-  MakePicture(Menu3, 0, 304, 800, 44, "Menu3");
-  Register(Menu3, "Menu3");
-  MakePicture(Menu2, 0, 232, 800, 44, "Menu2");
-  Register(Menu2, "Menu2");
-  MakePicture(Menu1, 0, 160, 800, 44, "Menu1");
-  Register(Menu1, "Menu1");
-  MakePicture(AnsWait, 784, 24, 416, 44, "AnsWait");
-  Register(AnsWait, "AnsWait");
-  MakePicture(Logo3, 200, 232, 400, 150, "Logo3");
-  Register(Logo3, "Logo3");
-  MakePicture(Logo2, 104, 445, 600, 80, "Logo2");
-  Register(Logo2, "Logo2");
-  MakePicture(Logo1, 184, 29, 426, 403, "Logo1");
-  Register(Logo1, "Logo1");
-  MakePicture(Back2, 0, 0, 800, 600, "Back2");
-  Register(Back2, "Back2");
-  MakePicture(Back1, 0, 0, 800, 600, "Back1");
-  Register(Back1, "Back1");
+  AddPicture(QField, "QField", 0, 392, 800, 72);
+  AddPicture(MenuBack, "MenuBack", 0, 544, 800, 44);
+  AddPicture(Instructions, "Instructions", 16, 176, 769, 353);
+  AddPicture(MenuTitle, "MenuTitle", 0, 40, 800, 72);
+  AddPicture(Menu5, "Menu5", 0, 448, 800, 44);
+  AddPicture(Menu4, "Menu4", 0, 376, 800, 44);
+  AddPicture(Menu3, "Menu3", 0, 304, 800, 44);
+  AddPicture(Menu2, "Menu2", 0, 232, 800, 44);
+  AddPicture(Menu1, "Menu1", 0, 160, 800, 44);
+  AddPicture(AnsWait, "AnsWait", 784, 24, 416, 44);
+  AddPicture(Logo3, "Logo3", 200, 232, 400, 150);
+  AddPicture(Logo2, "Logo2", 104, 445, 600, 80);
+  AddPicture(Logo1, "Logo1", 184, 29, 426, 403);
+  AddPicture(Back2, "Back2", 0, 0, 800, 600);
+  AddPicture(Back1, "Back1", 0, 0, 800, 600);
 
   // Events the game handles; every other event of every control is ignored.
   Back1.onMouseDown = [this](int) { Back1_MouseDown(); };

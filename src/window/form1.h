@@ -180,6 +180,12 @@ class Form1 {
  private:
   void BuildControls();
   void Register(Control& c, std::string name, int index = 0);
+  // A picture control, registered next in the stacking order; it shows the
+  // picture of its own name unless told another.
+  void AddPicture(Control& c, std::string name, int index, double left, double top, double width,
+                  double height, std::string picture);
+  void AddPicture(Control& c, const std::string& name, double left, double top, double width,
+                  double height, std::string picture = {});
   // The common frame of the three sub-screens: the chosen row becomes the
   // title under the banner. False when that sub-screen is already open, or
   // while a game is starting.
