@@ -3,6 +3,7 @@
 #include "game/lifelines/vote.h"
 #include "game/text/cp1250.h"
 #include "window/form1.h"
+#include "window/layout.h"
 
 namespace lestvomat {
 
@@ -22,13 +23,13 @@ void Form1::GllYes_Click() {
     if (anyway == BoxAnswer::No) return;
   }
   Randomize();
-  Game.votes = CastVotes(Game.questionNo, Game.correct, Game.second, Game.InUse(Lifeline::Half),
+  const Votes votes = CastVotes(Game.questionNo, Game.correct, Game.second, Game.InUse(Lifeline::Half),
                          [this] { return Rnd(); });
   Game.UseLifeline(Lifeline::Audience);
   Game.handsOff = true;  // nothing reacts while the people vote
-  GllPer.caption = FormatVotes(Game.votes);
+  GllPer.caption = FormatVotes(votes);
   for (int k = 1; k <= 4; ++k) {
-    GllBar(k).height = kBarPixelsPerVote * Game.votes[k];
+    GllBar(k).height = kBarPixelsPerVote * votes[k];
     GllBar(k).top = kBarBase - GllBar(k).height;
   }
   Proceed(Phase::Voting, Sound::Audience);

@@ -6,6 +6,7 @@
 #include "game/text/cp1250.h"
 #include "support/game_printers.h"
 #include "support/game_scene.h"
+#include "window/layout.h"
 
 namespace lestvomat {
 namespace {

@@ -23,8 +23,4 @@ Votes CastVotes(int questionNo, int correct, int second, bool halfUsed,
 // Each count right-aligned in a column of three, the four side by side.
 std::string FormatVotes(const Votes& votes);
 
-// Bars grow up from one base line, 1.1 px per vote.
-inline constexpr double kBarBase = 139.0 + 1.0 / 3.0;
-inline constexpr double kBarPixelsPerVote = 1.1;
-
 }  // namespace lestvomat

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <string>
 
-#include "game/lifelines/vote.h"
 
 namespace lestvomat {
 
@@ -45,8 +44,7 @@ struct GameState {
   // While the people vote and until control goes back, the player can
   // neither answer, nor walk away, nor take a lifeline.
   bool handsOff = false;
-  Votes votes{};            // the people's last vote
-  bool votesShown = false;  // its bars are up
+  bool votesShown = false;  // the people's vote is up on the board
   Lifeline lastLifeline = Lifeline::Half;
   std::array<LifelineUse, 3> lifelines{};
 
