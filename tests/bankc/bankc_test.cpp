@@ -275,6 +275,94 @@ TEST(Compiler, WarnsOfGiveAwaysAndAsciiQuotes) {
   }
 }
 
+// The warnings that name two questions one game can bring together.
+std::vector<std::string> PairWarnings(const std::vector<SourceFile>& files) {
+  const CompileResult r = CompileBank(WithEveryLevel(files));
+  EXPECT_TRUE(r.errors.empty()) << Messages(r);
+  std::vector<std::string> warnings;
+  for (const Diagnostic& d : r.warnings) {
+    if (d.message.find(" answer") != std::string::npos) warnings.push_back(d.Format());
+  }
+  return warnings;
+}
+
+TEST(Compiler, WarnsOfAnAnswerSetRepeatedOnTheNextLevel) {
+  const std::string kozmus = Block("V kateri disciplini je Kozmus postal olimpijski prvak?", "V metu kladiva",
+                                   "V metu diska", "V metu kopja", "V suvanju krogle");
+  const auto ceh = [](const std::string& w3) {
+    return Block("V kateri disciplini je Čeh postal svetovni prvak?", "V metu diska", "v metu  KLADIVA",
+                 "V skoku v višino", w3);
+  };
+  struct Case {
+    const char* what;
+    std::string first;  // on level 6, line 3
+    int level;          // of the second
+    std::string second;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"three shared, case and spacing aside", kozmus, 7, ceh("V metu kopja"),
+       {"07.txt:3: shares 3 of its answers with 06.txt:3 on the level before: one game asks both"}},
+      {"two shared", kozmus, 7, ceh("V teku na 100 m"), {}},
+      {"not consecutive", kozmus, 8, ceh("V metu kopja"), {}},
+      {"the same level", kozmus, 6, ceh("V metu kopja"), {}},
+      // Counts recur by nature, in digits or in words.
+      {"numbers", Block("Koliko nog ima pajek?", "Osem", "Šest", "Štiri", "10"), 7,
+       Block("Koliko ploskev ima kocka?", "Šest", "Osem", "Štiri", "10"), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string level = std::to_string(c.level);
+    std::vector<SourceFile> files = {{"06.txt", "[6]\n\n" + c.first}};
+    if (c.level == 6) {
+      files[0].text += "\n" + c.second;
+    } else {
+      files.push_back({"0" + level + ".txt", "[" + level + "]\n\n" + c.second});
+    }
+    EXPECT_EQ(PairWarnings(files), c.expected);
+  }
+}
+
+TEST(Compiler, WarnsOfARightAnswerNamedByAQuestionAskedNoLater) {
+  const std::string prevc = Block("Kdo je v sezoni 2015/16 osvojil veliki kristalni globus?", "Peter Prevc",
+                                  "Domen Prevc", "Robert Kranjec", "Jurij Tepeš");
+  struct Case {
+    const char* what;
+    int level;  // of the question that names
+    std::string text;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"a lower level", 5, "Kje je PETER PREVC leta 2015 prvi skočil 250 metrov?",
+       {"05.txt:3: names \"Peter Prevc\", the right answer of 07.txt:3 on level 7"}},
+      {"the same level", 7, "Kje je Peter Prevc leta 2015 prvi skočil 250 metrov?",
+       {"07.txt:9: names \"Peter Prevc\", the right answer of 07.txt:3 on level 7"}},
+      // Asked after it, the text tells nothing the player still needs.
+      {"a higher level", 9, "Kje je Peter Prevc leta 2015 prvi skočil 250 metrov?", {}},
+      {"part of a word only", 5, "Kje so Peter Prevčevi navijači leta 2015 slavili?", {}},
+      {"the words apart", 5, "Kje je Peter s Prevcem leta 2015 skakal 250 metrov?", {}},
+      {"a wrong answer named", 5, "Kje je Robert Kranjec leta 2012 postal svetovni prvak?", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string level = std::to_string(c.level);
+    const std::string naming = Block(c.text, "V Planici", "V Oberstdorfu", "V Vikersundu", "V Kulmu");
+    std::vector<SourceFile> files = {{"07.txt", "[7]\n\n" + prevc}};
+    if (c.level == 7) {
+      files[0].text += "\n" + naming;
+    } else {
+      files.push_back({"0" + level + ".txt", "[" + level + "]\n\n" + naming});
+    }
+    EXPECT_EQ(PairWarnings(files), c.expected);
+  }
+  // Numbers and short answers turn up everywhere: they are not looked for.
+  const std::string count = Block("Koliko src ima hobotnica?", "Tri", "Eno", "Dve", "Pet");
+  const std::string rome = Block("Kam vodijo vse poti?", "V Rim", "V Pariz", "V Atene", "Domov");
+  EXPECT_EQ(PairWarnings({{"07.txt", "[7]\n\n" + count + "\n" + rome},
+                          {"03.txt", "[3]\n\n" + Block("Ali vodijo v Rim tri ceste ali štiri?")}}),
+            std::vector<std::string>{});
+}
+
 TEST(Compiler, ReportsEachLevelsSpreadByFieldAndTheRoomLeft) {
   const std::string text = "[2]\n\n# šport\n" + Block("Ena?") + "\n# glasba\n" + Block("Dve?") +
                            "\n# šport\n" + Block("Tri?") + "\n" + Block("Štiri?") + "\n# šport\n" +

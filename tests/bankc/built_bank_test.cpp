@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "bank_source.h"
 #include "game/bank/bank_file.h"
 #include "game/bank/char_code.h"
 #include "game/text/cp1250.h"
@@ -98,6 +99,20 @@ TEST(BuiltBank, EveryRecordDecodesToItsSourceText) {
     }
   }
   EXPECT_GT(total, 0u);
+}
+
+// The compiler's warnings are for a person to judge; the bank as shipped has
+// been judged, so any warning left is new.
+TEST(BuiltBank, SourcesCompileWithoutWarnings) {
+  std::vector<bankc::Diagnostic> errors;
+  const auto files = bankc::ReadQuestionFolder(LESTVOMAT_QUESTIONS_DIR, errors);
+  if (files.empty()) GTEST_SKIP() << "data/questions holds no questions yet";
+  ASSERT_TRUE(errors.empty()) << errors[0].Format();
+  const bankc::CompileResult r = bankc::CompileBank(files);
+  ASSERT_TRUE(r.errors.empty()) << r.errors[0].Format();
+  std::string warnings;
+  for (const bankc::Diagnostic& d : r.warnings) warnings += d.Format() + "\n";
+  EXPECT_EQ(warnings, "");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "bank_pairs.h"
 #include "game/bank/bank_encoder.h"
 #include "game/bank/char_code.h"
 #include "game/text/lines.h"
@@ -91,7 +92,8 @@ bool IsWordByte(unsigned char c) {
   return c > 128 && c != 150 && c != 171 && c != 187 && c != 176;
 }
 
-// Lower case, punctuation dropped, words separated by single spaces.
+}  // namespace
+
 std::vector<std::string> Words(std::string_view text) {
   std::vector<std::string> words;
   std::string word;
@@ -108,7 +110,6 @@ std::vector<std::string> Words(std::string_view text) {
   return words;
 }
 
-// Answers repeat when they differ only in case and spacing.
 std::string AnswerKey(std::string_view answer) {
   std::string key;
   for (char ch : answer) {
@@ -122,6 +123,8 @@ std::string AnswerKey(std::string_view answer) {
   if (!key.empty() && key.back() == ' ') key.pop_back();
   return key;
 }
+
+namespace {
 
 bool IsLevelMarker(std::string_view line) {
   return line.size() >= 2 && line.front() == '[' && line.back() == ']';
@@ -471,6 +474,8 @@ CompileResult CompileBank(const std::vector<SourceFile>& files) {
   CheckQuestions(questions, result.errors);
   if (!result.errors.empty()) return result;
   WarnAboutQuestions(questions, result.warnings);
+  WarnAboutRepeatedAnswerSets(questions, result.warnings);
+  WarnAboutNamedAnswers(questions, result.warnings);
 
   std::array<std::vector<BankRecord>, 16> levels;
   std::array<std::map<std::string, int>, 16> fields;

@@ -71,6 +71,12 @@ void CheckQuestions(const std::vector<SourceQuestion>& questions, std::vector<Di
 void WarnAboutQuestions(const std::vector<SourceQuestion>& questions,
                         std::vector<Diagnostic>& warnings);
 
+// Lower case (Č, Š, Ž too), punctuation dropped: the words of a text.
+std::vector<std::string> Words(std::string_view text);
+
+// Answers are the same when they differ only in case and spacing.
+std::string AnswerKey(std::string_view answer);
+
 // A question as the bank stores it: the first comma of an answer as "_".
 BankRecord ToRecord(const SourceQuestion& question);
 
