@@ -18,8 +18,8 @@
 #include "game/settings/settings_file.h"
 #include "game/sound/sounds.h"
 #include "platform/platform.h"
-#include "window/controls.h"
-#include "window/keys.h"
+#include "platform/controls.h"
+#include "platform/keys.h"
 
 namespace lestvomat {
 

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "game/rules/ladder.h"
-#include "window/controls.h"
+#include "platform/controls.h"
 
 namespace lestvomat {
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <vector>
 
-#include "window/controls.h"
-#include "window/keys.h"
+#include "platform/controls.h"
+#include "platform/keys.h"
 
 namespace lestvomat {
 

@@ -10,7 +10,7 @@
 
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/painter.h"
-#include "window/controls.h"
+#include "platform/controls.h"
 
 namespace lestvomat::sdl::test {
 

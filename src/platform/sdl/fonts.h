@@ -14,7 +14,7 @@
 #include <SDL_ttf.h>
 
 #include "platform/sdl/process.h"
-#include "window/controls.h"
+#include "platform/controls.h"
 
 namespace lestvomat::sdl {
 

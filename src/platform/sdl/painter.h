@@ -10,7 +10,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "window/controls.h"
+#include "platform/controls.h"
 #include "platform/sdl/fonts.h"
 
 namespace lestvomat::sdl {

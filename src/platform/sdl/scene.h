@@ -8,7 +8,7 @@
 
 #include <SDL.h>
 
-#include "window/controls.h"
+#include "platform/controls.h"
 #include "platform/sdl/painter.h"
 
 namespace lestvomat::sdl {
