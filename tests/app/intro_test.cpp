@@ -18,9 +18,9 @@ class IntroTest : public ::testing::Test {
 
   void SetUp() override {
     fake.now = 0;
-    form.SoundOn = True;
+    form.SoundOn = true;
     form.PlayWav(Sound::Intro);
-    form.EnterPhase(Phase::NoGame);
+    form.StartPhaseClock();
     form.IntroTimer.enabled = true;
   }
   // One tick exactly at time t.

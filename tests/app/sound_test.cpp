@@ -14,9 +14,9 @@ using support::FakePlatform;
 TEST(Sound, PlayWavPlaysTheTablesFileOnlyWithSoundOnAndLeavesThePhaseClock) {
   FakePlatform fake;
   Form1 form{fake};
-  form.SoundOn = True;
+  form.SoundOn = true;
   fake.now = 100;
-  form.EnterPhase(Phase::Question);
+  form.StartPhaseClock();
   EXPECT_EQ(form.PhaseStart, 100);
   fake.now = 150;
   form.PlayWav(Sound::Thinking1);
@@ -29,7 +29,7 @@ TEST(Sound, PlayWavPlaysTheTablesFileOnlyWithSoundOnAndLeavesThePhaseClock) {
   EXPECT_FALSE(fake.sounds[1].loop);
   EXPECT_EQ(form.PhaseStart, 100);
 
-  form.SoundOn = False;
+  form.SoundOn = false;
   form.PlayWav(Sound::Groove);
   EXPECT_EQ(fake.sounds.size(), 2u);
 }

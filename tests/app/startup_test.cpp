@@ -22,7 +22,7 @@ TEST(Startup, LoadsInOrderAndUnloadRestoresTheDisplay) {
   Form1 form{fake, folder};
   ASSERT_TRUE(form.Form_Load());
   EXPECT_EQ(std::filesystem::file_size(folder / "highscor.dat"), 204u);
-  EXPECT_EQ(form.SoundOn, True);
+  EXPECT_EQ(form.SoundOn, true);
   EXPECT_EQ(form.OldScreenWidth, 1024);
   EXPECT_EQ(form.OldScreenHeight, 768);
   ASSERT_EQ(fake.displayModes.size(), 1u);

@@ -52,7 +52,7 @@ TEST_F(GameTest, AGameWonToTheTopTakesPlaceOne) {
   // From question 1 to the prize box, whole seconds rounded at both ends.
   EXPECT_NEAR(List()[0].Seconds, ended - firstQuestion, 1.0);
   EXPECT_GT(ended - firstQuestion, 1000);
-  EXPECT_EQ(form->CurrentScreen, Screen::HighScores);  // the list follows an entry
+  EXPECT_EQ(form->Game.screen, Screen::HighScores);  // the list follows an entry
   EXPECT_FALSE(form->Back2.visible || form->QField.visible || form->Label1(15).visible);
   EXPECT_TRUE(form->Back1.visible && form->High(1).visible);
 }
@@ -172,20 +172,20 @@ TEST_F(GameTest, HoldingTheMouseSkipsTheWaitsBeforeARevealAndAfterARightAnswerOn
   ASSERT_NO_FATAL_FAILURE(ReachQuestion(1));
   Choose(form->Game.correct);
   form->MouseDown(200, 300);  // held on the game background
-  EXPECT_EQ(form->MouseHeld, True);
+  EXPECT_EQ(form->MouseHeld, true);
   fake.Advance(0.2);
   form->GameTimer_Timer();
   EXPECT_EQ(PhaseOf(form->Game), SuspenseOf(form->Game.correct)) << "the suspense is never shortened";
   fake.Advance(0.21);
   form->GameTimer_Timer();
   EXPECT_EQ(form->Game.phase, Phase::Right);
-  EXPECT_EQ(form->MouseHeld, False);  // the judgement lets go
+  EXPECT_EQ(form->MouseHeld, false);  // the judgement lets go
 
   form->MouseDown(200, 300);
   fake.Advance(0.02);
   form->GameTimer_Timer();
   EXPECT_EQ(form->Game.questionNo, 2) << "the pause after a right answer is skipped";
-  EXPECT_EQ(form->MouseHeld, False);  // a new question lets go too
+  EXPECT_EQ(form->MouseHeld, false);  // a new question lets go too
   fake.Advance(0.02);
   form->GameTimer_Timer();
   EXPECT_FALSE(form->Question.visible);
@@ -251,7 +251,7 @@ TEST_P(ClickWhileTheGameStarts, DoesNothingAndTheMenuWorksAfterTheGame) {
   RunUntilWaiting();
   ASSERT_TRUE(form->Question.visible);
   EXPECT_EQ(Look(*form), undisturbed);
-  EXPECT_EQ(form->CurrentScreen, Screen::None);
+  EXPECT_EQ(form->Game.screen, Screen::Game);
   EXPECT_EQ(Played("sounds\\newgame.wav"), 1);
   EXPECT_FALSE(fake.closeRequested);
 

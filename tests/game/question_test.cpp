@@ -12,7 +12,7 @@ namespace {
 using QuestionTest = support::GameScene;
 
 TEST_F(QuestionTest, TheOpeningFollowsItsTimetableWithSoundOff) {
-  form->SoundOn = False;
+  form->SoundOn = false;
   support::Click(*form, form->Menu1);
   const double start = fake.now;
   const auto at = [&](double t) {
@@ -78,6 +78,7 @@ TEST_F(QuestionTest, APresentedQuestionHidesItsTextsUntilTheRevealAndNeverLonger
 }
 
 TEST_F(QuestionTest, AQuestionOfMoreThanSixtyFiveCharactersIsPlacedForTwoLines) {
+  StartGame();
   for (auto [length, top] : {std::pair{65, 416}, {66, 408}}) {
     form->Game.question = std::string(static_cast<std::size_t>(length), 'x');
     form->RevealQuestion();

@@ -134,7 +134,7 @@ TEST_P(SequencerWait, NothingHappensATickBeforeItEndsAndTheStepHappensAtIt) {
 // The waits count from their phase, not from a sound: silence keeps the
 // timetable (the inversion once gave control back at once without sound).
 TEST_P(SequencerWait, WithSoundOffEveryWaitIsTheSame) {
-  form->SoundOn = False;
+  form->SoundOn = false;
   const std::size_t sounds = fake.sounds.size();
   ExpectTheWait(GetParam());
   EXPECT_EQ(fake.sounds.size(), sounds);

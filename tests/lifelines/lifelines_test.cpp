@@ -175,7 +175,7 @@ TEST_F(LifelineTest, AHalfUsedInAnEarlierQuestionLeavesTheVoteToAllFourAnswers) 
   int others = 0;
   for (int k = 1; k <= 4; ++k) {
     if (k != form->Game.correct && k != form->Game.second) {
-      others += static_cast<int>(std::lround(form->GllBar(k).height / kBarPixelsPerVote));
+      others += static_cast<int>(std::lround(form->GllBar(k).height / DesktopLayout().barPixelsPerVote));
     }
   }
   EXPECT_GT(others, 0) << form->GllPer.caption;
