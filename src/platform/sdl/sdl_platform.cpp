@@ -217,8 +217,8 @@ void SdlPlatform::TakePictures() {
 }
 
 void SdlPlatform::DrawFrame(const ModalBox* box) {
-  if (form_ != nullptr) {
-    const std::vector<Control*>& controls = window::ZOrder(*form_);
+  if (events_ != nullptr) {
+    const std::vector<Control*>& controls = events_->ZOrder();
     if (PicturesPending() && ShowsAPicture(controls)) TakePictures();
     scene_->Draw(controls);
     shown_ = LookOf(controls);
@@ -231,8 +231,8 @@ void SdlPlatform::DrawFrame(const ModalBox* box) {
 }
 
 void SdlPlatform::RedrawIfChanged() {
-  if (form_ == nullptr || !WindowShown()) return;
-  if (LookOf(window::ZOrder(*form_)) != shown_) DrawFrame();
+  if (events_ == nullptr || !WindowShown()) return;
+  if (LookOf(events_->ZOrder()) != shown_) DrawFrame();
 }
 
 void SdlPlatform::PauseAndShow(int milliseconds) {
@@ -266,9 +266,9 @@ void SdlPlatform::RunModal(ModalBox& box) {
       break;
     }
     // Full screen or a window, also while the box waits.
-    if (e.type == SDL_KEYDOWN && e.key.repeat == 0 && form_ != nullptr &&
+    if (e.type == SDL_KEYDOWN && e.key.repeat == 0 && events_ != nullptr &&
         GameKey(e.key.keysym) == Key::FullScreen) {
-      window::KeyDown(*form_, Key::FullScreen);
+      events_->KeyDown(Key::FullScreen);
       DrawFrame(&box);
       continue;
     }
@@ -307,13 +307,11 @@ void SdlPlatform::FatalError(const std::string& title, const std::string& text, 
 }
 
 int SdlPlatform::Run() {
-  Form1& form = *form_;
+  WindowEvents& window = *events_;
   TimerSchedule timers;
-  for (const window::TimerHandler& t : window::kTimers) {
-    timers.Add(t.timer(form), [&form, tick = t.tick] { tick(form); });
-  }
+  for (TimedHandler& t : window.Timers()) timers.Add(*t.timer, std::move(t.tick));
 
-  // Form_Load has shown the black first frame and loaded the sound library;
+  // The window's Load has shown the black first frame and loaded the sound library;
   // the intro's first picture is 1.2 s away. Decoding now keeps the
   // pictures off the start-up's path. (Not sooner: LeakSanitizer loses
   // track of the main thread's TLS when a library is loaded while another
@@ -336,15 +334,15 @@ int SdlPlatform::Run() {
           closeRequested_ = true;
           break;
         case SDL_MOUSEBUTTONDOWN:
-          window::MouseDown(form, e.button.x, e.button.y);
+          window.MouseDown(e.button.x, e.button.y);
           break;
         case SDL_MOUSEBUTTONUP:
-          window::MouseUp(form, e.button.x, e.button.y, e.button.button == SDL_BUTTON_LEFT);
+          window.MouseUp(e.button.x, e.button.y, e.button.button == SDL_BUTTON_LEFT);
           break;
         case SDL_KEYDOWN:
           if (e.key.repeat != 0) break;
           if (const std::optional<Key> key = GameKey(e.key.keysym)) {
-            window::KeyDown(form, *key);
+            window.KeyDown(*key);
             if (*key == Key::FullScreen) DrawFrame();
           }
           break;
@@ -365,7 +363,7 @@ int SdlPlatform::Run() {
     timers.Update(now);
     if (timers.RunDue(now)) RedrawIfChanged();
   }
-  window::Unload(form);
+  window.Unload();
   return 0;
 }
 
