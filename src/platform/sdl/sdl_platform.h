@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/window_events.h"
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/handles.h"
 #include "platform/sdl/modal_box.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/pictures.h"
@@ -80,8 +81,9 @@ class SdlPlatform final : public Platform {
   bool WindowShown() const;
   int DisplayIndex() const;
 
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  // Freed in the reverse order: what draws before what it draws with.
+  WindowPtr window_;
+  RendererPtr renderer_;
   std::unique_ptr<Fonts> fonts_;
   std::unique_ptr<Painter> painter_;
   std::unique_ptr<Scene> scene_;

@@ -34,12 +34,19 @@ class Sound {
 
  private:
   struct Mixer;
+  // Frees a chunk through the mixer that loaded it.
+  struct FreeChunk {
+    const Mixer* mixer = nullptr;
+    void operator()(Mix_Chunk* chunk) const;
+  };
   bool Open();
 
   std::filesystem::path folder_;
   bool tried_ = false;
   std::unique_ptr<Mixer> mixer_;  // null until opened, or when it cannot be
-  std::map<std::string, Mix_Chunk*> chunks_;  // nullptr: missing or broken
+  // Null: missing or broken.
+  using ChunkPtr = std::unique_ptr<Mix_Chunk, FreeChunk>;
+  std::map<std::string, ChunkPtr> chunks_;
 };
 
 }  // namespace lestvomat::sdl
