@@ -35,7 +35,7 @@ SdlPlatform::SdlPlatform(const std::filesystem::path& sounds, bool inWindow) : i
   if (inWindow_) SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   const Uint32 look = inWindow_ ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS;
   const int place = inWindow_ ? SDL_WINDOWPOS_CENTERED : SDL_WINDOWPOS_UNDEFINED;
-  window_.reset(SDL_CreateWindow("Lestvomat", place, place, kWindowWidth, kWindowHeight,
+  window_.reset(SDL_CreateWindow("Lestvomat", place, place, kGameWidth, kGameHeight,
                                  SDL_WINDOW_HIDDEN | look | ExtraWindowFlags()));
   if (window_ == nullptr) {
     throw StartupError("Okna igre ni mogoče odpreti.", SDL_GetError());
@@ -50,7 +50,7 @@ SdlPlatform::SdlPlatform(const std::filesystem::path& sounds, bool inWindow) : i
   KeepLibrariesLoadedForTheLeakChecker();
   // A display mode or a window larger than the game scales the scene and
   // the mouse with it, its aspect kept.
-  SDL_RenderSetLogicalSize(renderer_.get(), kWindowWidth, kWindowHeight);
+  SDL_RenderSetLogicalSize(renderer_.get(), kGameWidth, kGameHeight);
 
   fonts_ = finding.get();
   painter_ = std::make_unique<Painter>(renderer_.get(), *fonts_);
@@ -154,9 +154,9 @@ bool SdlPlatform::SetFullScreen(bool fullScreen) {
   inWindow_ = false;
   SDL_SetWindowResizable(window_.get(), SDL_FALSE);
   SDL_SetWindowBordered(window_.get(), SDL_FALSE);
-  SDL_SetWindowSize(window_.get(), kWindowWidth, kWindowHeight);
+  SDL_SetWindowSize(window_.get(), kGameWidth, kGameHeight);
   SDL_SetWindowPosition(window_.get(), 0, 0);
-  if (SwitchDisplayMode(kWindowWidth, kWindowHeight)) return true;
+  if (SwitchDisplayMode(kGameWidth, kGameHeight)) return true;
   PrintError("Lestvomat", "celozaslonski način 800 × 600 tu ni na voljo; igra ostaja v oknu.");
   BecomeWindow();
   return false;
@@ -171,7 +171,7 @@ void SdlPlatform::BecomeWindow() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetWindowBordered(window_.get(), SDL_TRUE);
   SDL_SetWindowResizable(window_.get(), SDL_TRUE);
-  SDL_SetWindowSize(window_.get(), kWindowWidth, kWindowHeight);
+  SDL_SetWindowSize(window_.get(), kGameWidth, kGameHeight);
   SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
@@ -231,7 +231,7 @@ void SdlPlatform::PauseAndShow(int milliseconds) {
 }
 
 void SdlPlatform::RunModal(ModalBox& box) {
-  box.Layout(*painter_, kWindowWidth, kWindowHeight);
+  box.Layout(*painter_, kGameWidth, kGameHeight);
   // The window is closing: every box the ending handler still asks closes at once.
   if (closeRequested_) {
     box.Dismiss();

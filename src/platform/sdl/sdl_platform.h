@@ -25,9 +25,6 @@
 
 namespace lestvomat::sdl {
 
-inline constexpr int kWindowWidth = 800;
-inline constexpr int kWindowHeight = 600;
-
 class SdlPlatform final : public Platform {
  public:
   // Needs SDL's video up (audio is optional). Creates the window hidden,
