@@ -10,8 +10,8 @@
 
 namespace lestvomat::sdl {
 
-std::filesystem::path SoundPath(const std::string& gameName, const std::filesystem::path& folder) {
-  return folder / ShippedSoundFile(gameName.substr(gameName.find_last_of('\\') + 1));
+std::filesystem::path SoundPath(const std::string& name, const std::filesystem::path& folder) {
+  return folder / ShippedSoundFile(name);
 }
 
 Sound::Sound(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -48,10 +48,10 @@ bool Sound::Open() {
 
 bool Sound::HasDevice() { return Open(); }
 
-void Sound::Play(const std::string& gameName, bool loop) {
+void Sound::Play(const std::string& name, bool loop) {
   if (!Open()) return;
   mixer_->HaltChannel(-1);
-  const std::string path = SoundPath(gameName, folder_).string();
+  const std::string path = SoundPath(name, folder_).string();
   auto it = chunks_.find(path);
   if (it == chunks_.end()) {
     it = chunks_.emplace(path, ChunkPtr(mixer_->LoadWAV(path.c_str()), {mixer_.get()})).first;

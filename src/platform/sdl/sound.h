@@ -11,9 +11,9 @@ struct Mix_Chunk;
 
 namespace lestvomat::sdl {
 
-// The game names its files the Windows way ("sounds\\intro.wav"); every one
-// of them is in the sounds folder `folder`.
-std::filesystem::path SoundPath(const std::string& gameName, const std::filesystem::path& folder);
+// The file of the game's sound `name` ("intro.wav", from the sound table)
+// in the sounds folder `folder`, as this build ships it.
+std::filesystem::path SoundPath(const std::string& name, const std::filesystem::path& folder);
 
 class Sound {
  public:
@@ -28,9 +28,9 @@ class Sound {
 
   // Opens the mixer and the device if that was not tried yet.
   bool HasDevice();
-  // Halts whatever plays and starts `gameName`, looped if asked. Each file is
+  // Halts whatever plays and starts `name`, looped if asked. Each file is
   // decoded on its first play and kept.
-  void Play(const std::string& gameName, bool loop);
+  void Play(const std::string& name, bool loop);
 
  private:
   struct Mixer;
