@@ -1,4 +1,5 @@
 #include "game/text/cp1250.h"
+#include "platform/controls.h"
 #include "window/form1.h"
 
 namespace lestvomat {
@@ -15,11 +16,11 @@ bool Form1::Form_Load() {
   OldScreenHeight = static_cast<std::int16_t>(screen.height);
   // A window chosen in the settings; --window has already chosen one for this run.
   if (!settings_.fullScreen) platform_.SetFullScreen(false);
-  if (!SetScreenMode(800, 600)) {
+  if (!SetScreenMode(kGameWidth, kGameHeight)) {
     platform_.FatalError("Error", "Sorry! No support!", BoxIcon::Stop);
     return false;
   }
-  platform_.ShowWindow(0, 0, 800, 600);
+  platform_.ShowWindow(0, 0, kGameWidth, kGameHeight);
   // The intro's timetable counts from here.
   PlayWav(Sound::Intro);
   StartPhaseClock();

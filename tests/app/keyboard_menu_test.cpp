@@ -120,10 +120,10 @@ TEST_F(KeyboardMenu, LifelinesAndWalkingAwayByKeys) {
 
   form->KeyDown(Key::P);
   EXPECT_FALSE(form->PolYes.visible);
-  EXPECT_EQ(fake.LastSound(), "sounds\\pol.wav");
+  EXPECT_EQ(fake.LastSound(), "pol.wav");
   RunUntilWaiting();
   form->KeyDown(Key::P);  // spent: its icon is gone
-  EXPECT_EQ(Played("sounds\\pol.wav"), 1);
+  EXPECT_EQ(Played("pol.wav"), 1);
 
   form->KeyDown(Key::I);
   EXPECT_FALSE(form->InvYes.visible);

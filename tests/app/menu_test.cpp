@@ -120,7 +120,7 @@ TEST_F(MenuTest, SoundSwitchesOffAndOnInTheRightOrder) {
   EXPECT_EQ(form.SoundOn, false);
   EXPECT_EQ(form.Opt1Button.caption, "Izklopljen");
   ASSERT_EQ(fake.sounds.size(), 1u);
-  EXPECT_EQ(fake.sounds[0].file, "sounds\\nothing.wav");
+  EXPECT_EQ(fake.sounds[0].file, "nothing.wav");
 
   Click(form, form.MenuBack);
   Click(form, form.Menu4);
@@ -131,7 +131,7 @@ TEST_F(MenuTest, SoundSwitchesOffAndOnInTheRightOrder) {
   EXPECT_EQ(form.SoundOn, true);
   EXPECT_EQ(form.Opt1Button.caption, "Vklopljen");
   ASSERT_EQ(fake.sounds.size(), 2u);
-  EXPECT_EQ(fake.sounds[1].file, "sounds\\groove.wav");
+  EXPECT_EQ(fake.sounds[1].file, "groove.wav");
   EXPECT_TRUE(fake.sounds[1].loop);
 }
 

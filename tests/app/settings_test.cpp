@@ -112,7 +112,7 @@ TEST_F(KeptSettings, NeverOpenedNothingIsWrittenAndTheStartIsAsEver) {
   Start();
   EXPECT_EQ(form->SoundOn, true);
   EXPECT_TRUE(fake.fullScreenRequests.empty());
-  EXPECT_EQ(fake.sounds.front().file, "sounds\\intro.wav");
+  EXPECT_EQ(fake.sounds.front().file, "intro.wav");
   OpenSettings();
   EXPECT_EQ(form->Opt1Button.caption, "Vklopljen");
   EXPECT_EQ(form->Opt2Button.caption, "Čez ves zaslon"_w);

@@ -29,12 +29,12 @@ TEST(Startup, LoadsInOrderAndUnloadRestoresTheDisplay) {
   EXPECT_EQ(fake.displayModes[0].width, 800);
   EXPECT_TRUE(fake.windowShown);
   ASSERT_EQ(fake.sounds.size(), 1u);
-  EXPECT_EQ(fake.sounds[0].file, "sounds\\intro.wav");
+  EXPECT_EQ(fake.sounds[0].file, "intro.wav");
   EXPECT_EQ(form.PhaseStart, fake.now);
   EXPECT_TRUE(form.IntroTimer.enabled);
 
   form.Form_Unload();
-  EXPECT_EQ(fake.LastSound(), "sounds\\nothing.wav");
+  EXPECT_EQ(fake.LastSound(), "nothing.wav");
   ASSERT_EQ(fake.displayModes.size(), 2u);
   EXPECT_EQ(fake.displayModes[1].width, 1024);
   EXPECT_EQ(fake.displayModes[1].height, 768);

@@ -29,9 +29,8 @@ TEST_F(GameTest, AGameWonToTheTopTakesPlaceOne) {
   RunUntilWaiting();
   ASSERT_NO_FATAL_FAILURE(ClimbTo(15));
   fake.Advance(1000.3);  // a long think over the last question
-  EXPECT_EQ(Played("sounds\\right.wav"), 14);
-  for (const char* music : {"sounds\\while.wav", "sounds\\while2.wav", "sounds\\while3.wav",
-                            "sounds\\while4.wav", "sounds\\while5.wav"}) {
+  EXPECT_EQ(Played("right.wav"), 14);
+  for (const char* music : {"while.wav", "while2.wav", "while3.wav", "while4.wav", "while5.wav"}) {
     EXPECT_GT(Played(music), 0) << music;
   }
   const std::size_t boxes = fake.boxes.size();
@@ -41,7 +40,7 @@ TEST_F(GameTest, AGameWonToTheTopTakesPlaceOne) {
   };
   Choose(form->Game.correct);
   RunUntilWaiting();
-  EXPECT_EQ(Played("sounds\\winner.wav"), 1);
+  EXPECT_EQ(Played("winner.wav"), 1);
   const auto shown = BoxesSince(boxes);
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0], "Čestitamo!|Postali ste lestvomat!!!"_w);
@@ -77,7 +76,7 @@ TEST_P(WrongAnswer, PaysTheLastSafeLevel) {
   const int chosen = Wrong();
   Choose(chosen);
   RunUntilWaiting();
-  EXPECT_EQ(Played("sounds\\wrong.wav"), 1);
+  EXPECT_EQ(Played("wrong.wav"), 1);
   EXPECT_EQ(form->Game.paid, e.paid);
   ASSERT_GT(fake.boxes.size(), boxes);
   EXPECT_EQ(fake.boxes[boxes].title + "|" + fake.boxes[boxes].text, Utf8ToCp1250(e.message));
@@ -252,7 +251,7 @@ TEST_P(ClickWhileTheGameStarts, DoesNothingAndTheMenuWorksAfterTheGame) {
   ASSERT_TRUE(form->Question.visible);
   EXPECT_EQ(Look(*form), undisturbed);
   EXPECT_EQ(form->Game.screen, Screen::Game);
-  EXPECT_EQ(Played("sounds\\newgame.wav"), 1);
+  EXPECT_EQ(Played("newgame.wav"), 1);
   EXPECT_FALSE(fake.closeRequested);
 
   // Back at the menu after the game, every row works again.

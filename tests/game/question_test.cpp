@@ -67,7 +67,7 @@ TEST_F(QuestionTest, APresentedQuestionHidesItsTextsUntilTheRevealAndNeverLonger
   EXPECT_EQ(form->Game.answers[form->Game.correct].rfind("Pravilno 1.", 0), 0u);
   EXPECT_EQ(form->Game.answers[form->Game.second].rfind("Druga 1.", 0), 0u);
   EXPECT_TRUE(form->PolYes.enabled && form->InvYes.enabled && form->GllYes.enabled);
-  EXPECT_EQ(fake.LastSound(), "sounds\\while.wav");
+  EXPECT_EQ(fake.LastSound(), "while.wav");
   EXPECT_EQ(form->Question.top, 416);
 
   // A new question hides them again and disables the lifelines until its reveal.

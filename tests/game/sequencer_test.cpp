@@ -152,10 +152,9 @@ using SequencerTest = support::GameScene;
 TEST_F(SequencerTest, EachQuestionHasItsSuspenseMusic) {
   const char* const kMusic[] = {
       nullptr,
-      "sounds\\while.wav",  "sounds\\while.wav",  "sounds\\while.wav",  "sounds\\while.wav",
-      "sounds\\while.wav",  "sounds\\while2.wav", "sounds\\while2.wav", "sounds\\while2.wav",
-      "sounds\\while2.wav", "sounds\\while2.wav", "sounds\\while3.wav", "sounds\\while3.wav",
-      "sounds\\while4.wav", "sounds\\while4.wav", "sounds\\while5.wav",
+      "while.wav",  "while.wav",  "while.wav",  "while.wav",  "while.wav",
+      "while2.wav", "while2.wav", "while2.wav", "while2.wav", "while2.wav",
+      "while3.wav", "while3.wav", "while4.wav", "while4.wav", "while5.wav",
   };
   StartGame();
   for (int n = 1; n <= 15; ++n) {

@@ -55,7 +55,7 @@ TEST_F(GameEndTest, AGameWithoutAPlaceReturnsToTheMenuWithoutABox) {
   EXPECT_EQ(form->Game.screen, Screen::Menu);
   EXPECT_EQ(form->Menu1.left, 0);
   EXPECT_TRUE(form->MenuTitle.visible && form->Back1.visible);
-  EXPECT_EQ(fake.LastSound(), "sounds\\groove.wav");
+  EXPECT_EQ(fake.LastSound(), "groove.wav");
   for (const Control* c : form->ZOrder()) {
     if (c->visible) {
       EXPECT_TRUE(c->name.rfind("Menu", 0) == 0 || c->name == "Back1") << c->name;
