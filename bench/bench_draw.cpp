@@ -14,6 +14,7 @@
 #include "bench_fixture.h"
 #include "game/scores/highscore_file.h"
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/handles.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/pictures.h"
 #include "platform/sdl/scene.h"
@@ -29,10 +30,11 @@ using support::FakePlatform;
 using support::RunTimer;
 
 struct Canvas {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  sdl::SurfacePtr surface{
+      SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888)};
+  sdl::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
   sdl::Fonts fonts;
-  sdl::Painter painter{renderer, fonts};
+  sdl::Painter painter{renderer.get(), fonts};
   sdl::Scene scene{painter};
   int pictures = sdl::LoadPictures(scene);
 };
@@ -117,7 +119,7 @@ void DrawFrame(benchmark::State& state, const Screen& screen) {
   }
   for (auto _ : state) {
     canvas.scene.Draw(game.form->ZOrder());
-    SDL_RenderPresent(canvas.renderer);
+    SDL_RenderPresent(canvas.renderer.get());
   }
 }
 

@@ -54,8 +54,9 @@ int main(int argc, char** argv) {
   try {
     sdl::SdlPlatform platform(files.sounds, line.options.window);
     Form1 form(platform, files);
-    platform.Attach(form);
-    if (window::Load(form)) code = platform.Run();
+    window::Form1Events events(form);
+    platform.Attach(events);
+    if (events.Load()) code = platform.Run();
   } catch (const sdl::StartupError& e) {
     sdl::ReportError("Lestvomat", e.what(), BoxIcon::Stop, e.detail);
     code = 1;

@@ -22,14 +22,16 @@ class Platform {
   virtual ~Platform() = default;
 
   // Time of day in seconds since midnight, with fractions. Called by
-  // EnterPhase (the phase clock), SoundElapsed, the game end
+  // StartPhaseClock (the phase clock), SoundElapsed, the game end
   // (playing time) and every random draw (the seed).
   virtual double Clock() = 0;
 
   // Starts a WAV file in the background and returns at once; a new sound
   // replaces the playing one; `loop` repeats it until replaced. A missing
   // or broken file, or no audio device, is silent and never an error.
-  // `file` is the game's own name ("sounds\\intro.wav"). Called by PlayWav.
+  // `file` is the sound's file in the sound table (game/sound/sounds.h,
+  // "intro.wav"); where the sounds are is the platform's to know. Called
+  // by PlayWav.
   virtual void PlaySound(const std::string& file, bool loop) = 0;
 
   // A modal message box over the current screen; `text` may hold a

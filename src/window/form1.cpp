@@ -1,5 +1,6 @@
 #include "window/form1.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -13,31 +14,17 @@
 namespace lestvomat {
 namespace {
 
-void Place(Control& c, double left, double top, double width, double height) {
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-}
-
-void MakeLabel(Control& c, double left, double top, double width, double height,
-               std::string caption, Font font, Rgb fore, Align align) {
-  c.kind = ControlKind::Label;
-  Place(c, left, top, width, height);
-  c.caption = std::move(caption);
-  c.font = font;
-  c.foreColor = fore;
-  c.align = align;
-}
-
 constexpr Font kAnswerFont{kLabelFontPoints, false};
 constexpr Font kLadderFont{11.25, false};
 constexpr Font kListFont{12, true};
+constexpr Font kOptionFont{9.75, false};
+constexpr Font kOptionTitleFont{9.75, true};
 
 }  // namespace
 
 Form1::Form1(Platform& platform, GameFiles files) : platform_(platform), files_(std::move(files)) {
   BuildControls();
+  Show();
 }
 
 Form1::Form1(Platform& platform, const std::filesystem::path& folder)
@@ -49,127 +36,103 @@ void Form1::Register(Control& c, std::string name, int index) {
   zOrder_.push_back(&c);
 }
 
-void Form1::AddPicture(Control& c, std::string name, int index, double left, double top,
-                       double width, double height, std::string picture) {
+void Form1::AddPicture(Control& c, std::string name, int index, std::string picture) {
   c.kind = ControlKind::Picture;
-  Place(c, left, top, width, height);
   c.picture = std::move(picture);
   Register(c, std::move(name), index);
 }
 
-void Form1::AddPicture(Control& c, const std::string& name, double left, double top, double width,
-                       double height, std::string picture) {
-  AddPicture(c, name, 0, left, top, width, height, picture.empty() ? name : std::move(picture));
+void Form1::AddPicture(Control& c, const std::string& name, std::string picture) {
+  AddPicture(c, name, 0, picture.empty() ? name : std::move(picture));
 }
 
-// The control table of the window, front to back.
+void Form1::AddLabel(Control& c, std::string name, int index, std::string caption, Font font,
+                     Rgb fore, Align align) {
+  c.kind = ControlKind::Label;
+  c.caption = std::move(caption);
+  c.font = font;
+  c.foreColor = fore;
+  c.align = align;
+  Register(c, std::move(name), index);
+}
+
+// The control table of the window, front to back: what each control is and
+// what it does. Where it stands is the layout's (window/layout.cpp).
 void Form1::BuildControls() {
   // The settings: sound, then full screen or a window, one row under the other.
   Opt1Button.kind = ControlKind::Button;
-  Place(Opt1Button, 320, 400, 153, 33);
   Opt1Button.caption = "Vklopljen / Izklopljen";
-  Opt1Button.font = Font{9.75, false};
+  Opt1Button.font = kOptionFont;
   Register(Opt1Button, "Opt1Button");
   Opt2Button.kind = ControlKind::Button;
-  Place(Opt2Button, 320, 472, 153, 33);
   Opt2Button.caption = "Čez ves zaslon / V oknu"_w;
-  Opt2Button.font = Font{9.75, false};
+  Opt2Button.font = kOptionFont;
   Register(Opt2Button, "Opt2Button");
 
-  MakeLabel(Opt1Label, 352, 376, 100, 13, "Zvok v igri", Font{9.75, true}, kButtonText,
-            Align::Left);
+  AddLabel(Opt1Label, "Opt1Label", 0, "Zvok v igri", kOptionTitleFont, kButtonText, Align::Left);
   Opt1Label.autoSize = true;
-  Register(Opt1Label, "Opt1Label");
-  MakeLabel(Opt2Label, 352, 448, 100, 13, "Prikaz igre", Font{9.75, true}, kButtonText,
-            Align::Left);
+  AddLabel(Opt2Label, "Opt2Label", 0, "Prikaz igre", kOptionTitleFont, kButtonText, Align::Left);
   Opt2Label.autoSize = true;
-  Register(Opt2Label, "Opt2Label");
-  AddPicture(KeyFocus, "KeyFocus", 0, 0, 800, 44, "MenuFocus");
+  AddPicture(KeyFocus, "KeyFocus", 0, "MenuFocus");
 
-  for (int i = 0; i <= 10; ++i) {
-    MakeLabel(High(i), 56, 184 + 32 * i, 694, 16, "", kListFont, kListBlue[i], Align::Left);
-    Register(High(i), "High", i);
-  }
+  for (int i = 0; i <= 10; ++i) AddLabel(High(i), "High", i, "", kListFont, kListBlue[i], Align::Left);
   High(0).caption = "Mesto           Ime igralca               Dosežen čas/vprašanje"_w;
 
-  AddPicture(BlankOptions, "BlankOptions", 16, 176, 769, 353);
-  AddPicture(AnsInvert, "AnsInvert", 784, 40, 416, 44);
-  AddPicture(Izhod, "Izhod", 16, 16, 64, 64);
-  MakeLabel(GllPer, 387, 16, 89, 25, " 00 00 00 00", Font{9, false}, kWhite, Align::Center);
-  Register(GllPer, "GllPer");
-  for (int i = 1; i <= 4; ++i) {
-    AddPicture(GllBar(i), "GllBar", i, 394 + 22 * (i - 1), 29, 15, 110, "GllBar");
-  }
-  AddPicture(GllBoard, "GllBoard", 384, 8, 100, 150);
-  AddPicture(GllNo, "GllNo", 688, 20, 72, 44);
-  AddPicture(InvNo, "InvNo", 600, 20, 72, 44);
-  AddPicture(PolNo, "PolNo", 512, 20, 72, 44);
-  AddPicture(KaraWhite, "KaraWhite", 48, 24, 10, 13);
-  AddPicture(KaraOrange, "KaraOrange", 32, 24, 10, 13);
+  AddPicture(BlankOptions, "BlankOptions");
+  AddPicture(AnsInvert, "AnsInvert");
+  AddPicture(Izhod, "Izhod");
+  AddLabel(GllPer, "GllPer", 0, " 00 00 00 00", Font{9, false}, kWhite, Align::Center);
+  for (int i = 1; i <= 4; ++i) AddPicture(GllBar(i), "GllBar", i, "GllBar");
+  AddPicture(GllBoard, "GllBoard");
+  AddPicture(GllNo, "GllNo");
+  AddPicture(InvNo, "InvNo");
+  AddPicture(PolNo, "PolNo");
+  AddPicture(KaraWhite, "KaraWhite");
+  AddPicture(KaraOrange, "KaraOrange");
 
-  // Answer slots A..D: left column at x 0, right column at x 384.
-  constexpr std::array<double, 5> kSlotX = {0, 0, 384, 0, 384};
-  constexpr std::array<double, 5> kSlotY = {0, 480, 480, 544, 544};
+  for (int i = 1; i <= 4; ++i) AddPicture(Kara(i), "Kara", i, "KaraOrange");
+  AddPicture(Kare, "Kare");
   for (int i = 1; i <= 4; ++i) {
-    AddPicture(Kara(i), "Kara", i, kSlotX[i] + 56, kSlotY[i] + 16, 10, 13, "KaraOrange");
-  }
-  AddPicture(Kare, "Kare", 531, 73, 10, 291);
-  for (int i = 1; i <= 4; ++i) {
-    MakeLabel(Label2(i), kSlotX[i] + 56, kSlotY[i] + 13, 41, 25,
-              std::string(" ") + static_cast<char>('A' + i - 1) + ":", kAnswerFont, kOrange,
-              Align::Left);
-    Register(Label2(i), "Label2", i);
+    AddLabel(Label2(i), "Label2", i, std::string(" ") + static_cast<char>('A' + i - 1) + ":",
+             kAnswerFont, kOrange, Align::Left);
   }
   for (int i = 1; i <= kTopLevel; ++i) {
-    MakeLabel(Label1(i), 504, LadderRowTop(i), 265, 17, LadderCaption(i), kLadderFont,
-              LadderRowColor(i), Align::Right);
+    AddLabel(Label1(i), "Label1", i, LadderCaption(i), kLadderFont, LadderRowColor(i), Align::Right);
     Label1(i).transparent = false;
     Label1(i).backColor = kBlack;
-    Register(Label1(i), "Label1", i);
   }
-  for (int i = 1; i <= 4; ++i) {
-    MakeLabel(AnsLabel(i), kSlotX[i] + 96, kSlotY[i] + 13, kAnswerLabelWidth, 25, "Odgovor",
-              kAnswerFont, kWhite, Align::Left);
-    Register(AnsLabel(i), "AnsLabel", i);
-  }
-  for (int i = 1; i <= 4; ++i) {
-    AddPicture(AField(i), "AField", i, kSlotX[i], kSlotY[i], 416, 44, "AnsNormal");
-  }
-  AddPicture(AnsCorrect, "AnsCorrect", 784, 56, 416, 44);
-  AddPicture(AnsNormal, "AnsNormal", 792, 48, 416, 44);
-  AddPicture(GllYes, "GllYes", 688, 20, 72, 44);
-  AddPicture(InvYes, "InvYes", 600, 20, 72, 44);
-  AddPicture(PolYes, "PolYes", 512, 20, 72, 44);
-  AddPicture(ScoreBorder, "ScoreBorder", 488, 8, 300, 370);
-  MakeLabel(Question, 48, 408, kQuestionLabelWidth, 49, "", kAnswerFont, kWhite, Align::Center);
-  Register(Question, "Question");
-  AddPicture(QField, "QField", 0, 392, 800, 72);
-  AddPicture(MenuBack, "MenuBack", 0, 544, 800, 44);
-  AddPicture(Instructions, "Instructions", 16, 176, 769, 353);
-  AddPicture(MenuTitle, "MenuTitle", 0, 40, 800, 72);
-  AddPicture(Menu5, "Menu5", 0, 448, 800, 44);
-  AddPicture(Menu4, "Menu4", 0, 376, 800, 44);
-  AddPicture(Menu3, "Menu3", 0, 304, 800, 44);
-  AddPicture(Menu2, "Menu2", 0, 232, 800, 44);
-  AddPicture(Menu1, "Menu1", 0, 160, 800, 44);
-  AddPicture(AnsWait, "AnsWait", 784, 24, 416, 44);
-  AddPicture(Logo3, "Logo3", 200, 232, 400, 150);
-  AddPicture(Logo2, "Logo2", 104, 445, 600, 80);
-  AddPicture(Logo1, "Logo1", 184, 29, 426, 403);
-  AddPicture(Back2, "Back2", 0, 0, 800, 600);
-  AddPicture(Back1, "Back1", 0, 0, 800, 600);
+  for (int i = 1; i <= 4; ++i) AddLabel(AnsLabel(i), "AnsLabel", i, "Odgovor", kAnswerFont, kWhite, Align::Left);
+  for (int i = 1; i <= 4; ++i) AddPicture(AField(i), "AField", i, "AnsNormal");
+  AddPicture(AnsCorrect, "AnsCorrect");
+  AddPicture(AnsNormal, "AnsNormal");
+  AddPicture(GllYes, "GllYes");
+  AddPicture(InvYes, "InvYes");
+  AddPicture(PolYes, "PolYes");
+  AddPicture(ScoreBorder, "ScoreBorder");
+  AddLabel(Question, "Question", 0, "", kAnswerFont, kWhite, Align::Center);
+  AddPicture(QField, "QField");
+  AddPicture(MenuBack, "MenuBack");
+  AddPicture(Instructions, "Instructions");
+  AddPicture(MenuTitle, "MenuTitle");
+  AddPicture(Menu5, "Menu5");
+  AddPicture(Menu4, "Menu4");
+  AddPicture(Menu3, "Menu3");
+  AddPicture(Menu2, "Menu2");
+  AddPicture(Menu1, "Menu1");
+  AddPicture(AnsWait, "AnsWait");
+  AddPicture(Logo3, "Logo3");
+  AddPicture(Logo2, "Logo2");
+  AddPicture(Logo1, "Logo1");
+  AddPicture(Back2, "Back2");
+  AddPicture(Back1, "Back1");
 
   // Events the game handles; every other event of every control is ignored.
-  Back1.onMouseDown = [this](int) { Back1_MouseDown(); };
-  Back1.onMouseUp = [this](int) { Back1_MouseUp(); };
-  Back2.onMouseDown = [this](int) { Back2_MouseDown(); };
-  Back2.onMouseUp = [this](int) { Back2_MouseUp(); };
-  Logo1.onMouseDown = [this](int) { Logo1_MouseDown(); };
-  Logo1.onMouseUp = [this](int) { Logo1_MouseUp(); };
-  Logo2.onMouseDown = [this](int) { Logo2_MouseDown(); };
-  Logo2.onMouseUp = [this](int) { Logo2_MouseUp(); };
-  Logo3.onMouseDown = [this](int) { Logo3_MouseDown(); };
-  Logo3.onMouseUp = [this](int) { Logo3_MouseUp(); };
+  for (Control* c : {&Back1, &Back2, &Logo1, &Logo2, &Logo3}) {
+    // The full-window pictures count as the window: a held button hurries
+    // the game's waits wherever it is pressed.
+    c->onMouseDown = [this](int) { Form_MouseDown(); };
+    c->onMouseUp = [this](int) { Form_MouseUp(); };
+  }
   Menu1.onClick = [this](int) { Menu1_Click(); };
   Menu2.onClick = [this](int) { Menu2_Click(); };
   Menu3.onClick = [this](int) { Menu3_Click(); };
@@ -179,16 +142,15 @@ void Form1::BuildControls() {
   Opt1Button.onClick = [this](int) { Opt1Button_Click(); };
   Opt2Button.onClick = [this](int) { Opt2Button_Click(); };
   for (int i = 1; i <= 4; ++i) {
-    AField(i).onClick = [this](int index) { AField_Click(index); };
-    AnsLabel(i).onClick = [this](int index) { AnsLabel_Click(index); };
-    Label2(i).onClick = [this](int index) { Label2_Click(index); };
-    Kara(i).onClick = [this](int index) { Kara_Click(index); };
+    for (Control* c : Slot(i)) c->onClick = [this](int index) { AField_Click(index); };
   }
   Izhod.onClick = [this](int) { Izhod_Click(); };
   PolYes.onClick = [this](int) { PolYes_Click(); };
   GllYes.onClick = [this](int) { GllYes_Click(); };
   InvYes.onClick = [this](int) { InvYes_Click(); };
 }
+
+std::array<Control*, 4> Form1::Slot(int i) { return {&AField(i), &AnsLabel(i), &Label2(i), &Kara(i)}; }
 
 Control* Form1::HitTest(double x, double y) const {
   for (Control* c : zOrder_) {
@@ -253,8 +215,8 @@ void Form1::KeyDown(Key key) {
                                      : static_cast<int>(key) - static_cast<int>(Key::Digit1) + 1;
       const Control& field = AField(slot);
       const Control* const target = HitTest(field.left + field.width / 2, field.top + field.height / 2);
-      const bool inSlot = target == &field || target == &AnsLabel(slot) || target == &Label2(slot) ||
-                          target == &Kara(slot);
+      const auto slotControls = Slot(slot);
+      const bool inSlot = std::find(slotControls.begin(), slotControls.end(), target) != slotControls.end();
       if (inSlot && target->enabled) AField_Click(slot);
       break;
     }
@@ -267,20 +229,20 @@ void Form1::KeyDown(Key key) {
       break;
     case Key::Up: case Key::Down: {
       const int by = key == Key::Down ? 1 : -1;
-      if (CurrentScreen == Screen::Settings) {
+      if (Game.screen == Screen::Settings) {
         step(optionFocus_, 2, by);
-      } else if (CurrentScreen == Screen::None && menuInPlace_) {
+      } else if (Game.screen == Screen::Menu && menuInPlace_) {
         step(menuFocus_, 5, by);
       }
       break;
     }
     case Key::Enter:
-      if (CurrentScreen == Screen::Settings && optionFocus_ != 0) {
+      if (Game.screen == Screen::Settings && optionFocus_ != 0) {
         ClickByKey(*options[optionFocus_]);
-      } else if (CurrentScreen == Screen::None && menuFocus_ == 0) {
+      } else if (Game.screen == Screen::Menu && menuFocus_ == 0) {
         menuFocus_ = 1;  // the first Enter shows where the next one acts
-      } else if (CurrentScreen == Screen::None && ClickByKey(*rows[menuFocus_]) &&
-                 CurrentScreen == Screen::Settings && optionFocus_ == 0) {
+      } else if (Game.screen == Screen::Menu && ClickByKey(*rows[menuFocus_]) &&
+                 Game.screen == Screen::Settings && optionFocus_ == 0) {
         optionFocus_ = 1;  // opened by the keyboard: its player goes on by keys
       }
       break;
@@ -288,32 +250,13 @@ void Form1::KeyDown(Key key) {
       Opt2Button_Click();
       break;
   }
-  PlaceFocus();
+  Show();
 }
 
 std::array<Control*, 6> Form1::FocusRows() {
   return {nullptr, &Menu1, &Menu2, &Menu3, &Menu4, &Menu5};
 }
 std::array<Control*, 3> Form1::FocusOptions() { return {nullptr, &Opt1Button, &Opt2Button}; }
-
-// The frame stands over the focused row only while the main menu stands
-// still in its place, and over the focused button while the settings show.
-void Form1::PlaceFocus() {
-  const auto rows = FocusRows();
-  const auto options = FocusOptions();
-  KeyFocus.visible = false;
-  if (CurrentScreen == Screen::Settings && optionFocus_ != 0) {
-    const Control& button = *options[optionFocus_];
-    KeyFocus.picture = "ButtonFocus";
-    Place(KeyFocus, button.left - 5, button.top - 5, button.width + 10, button.height + 10);
-    KeyFocus.visible = true;
-  } else if (CurrentScreen == Screen::None && menuFocus_ != 0 && !GameStarting()) {
-    const Control& row = *rows[menuFocus_];
-    KeyFocus.picture = "MenuFocus";
-    Place(KeyFocus, row.left, row.top, row.width, row.height);
-    KeyFocus.visible = menuInPlace_;
-  }
-}
 
 void Form1::Randomize() {
   // Two seeds taken within the same clock tick must still differ, or a

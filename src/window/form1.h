@@ -1,5 +1,6 @@
 // Form1: the game's one window. It owns every control, the game's state and
-// every handler; a handler changes the state, then ShowGame shows it. The
+// every handler; a handler changes the state through its transitions, then
+// Show makes every control from it. The
 // class is declared here once; its member functions are defined in the
 // files of window/, one file a screen or a part of the game.
 #pragma once
@@ -18,18 +19,11 @@
 #include "game/settings/settings_file.h"
 #include "game/sound/sounds.h"
 #include "platform/platform.h"
-#include "window/controls.h"
-#include "window/keys.h"
+#include "platform/controls.h"
+#include "platform/keys.h"
+#include "window/layout.h"
 
 namespace lestvomat {
-
-// Flags are stored as the numbers the game's files and comparisons use.
-using Flag = std::int16_t;
-inline constexpr Flag True = -1;
-inline constexpr Flag False = 0;
-
-// The open sub-screen of the menu; None: the main menu, the intro or a game.
-enum class Screen { None, HighScores, Rules, Settings };
 
 class Form1 {
  public:
@@ -64,12 +58,10 @@ class Form1 {
   // ---- Game state. ----
   GameState Game;
   // When the current phase began (the intro's clock before the first game);
-  // every wait counts from it. Set by EnterPhase only.
+  // every wait counts from it. Set by StartPhaseClock only.
   double PhaseStart = 0;
-  Flag MouseHeld = False;
-  std::int16_t SavedMenuTop = 0;
-  Screen CurrentScreen = Screen::None;
-  Flag SoundOn = False;
+  bool MouseHeld = false;
+  bool SoundOn = false;
   std::array<std::string, 256> CharCode;  // 0..255
   std::string BitBuffer;
   std::array<std::int16_t, 16> LevelCount{};   // 1..15
@@ -81,24 +73,12 @@ class Form1 {
   // False when the program must end at once (bad bank, refused display).
   bool Form_Load();
   void Form_Unload();
-  Flag SetScreenMode(std::int16_t width, std::int16_t height);
+  bool SetScreenMode(int width, int height);
 
   // ---- Intro (intro.cpp). ----
   void IntroTimer_Timer();
   void Form_MouseDown();
   void Form_MouseUp();
-  // The full-window pictures count as the window: a held button hurries
-  // the game's waits wherever it is pressed.
-  void Back1_MouseDown() { Form_MouseDown(); }
-  void Back1_MouseUp() { Form_MouseUp(); }
-  void Back2_MouseDown() { Form_MouseDown(); }
-  void Back2_MouseUp() { Form_MouseUp(); }
-  void Logo1_MouseDown() { Form_MouseDown(); }
-  void Logo1_MouseUp() { Form_MouseUp(); }
-  void Logo2_MouseDown() { Form_MouseDown(); }
-  void Logo2_MouseUp() { Form_MouseUp(); }
-  void Logo3_MouseDown() { Form_MouseDown(); }
-  void Logo3_MouseUp() { Form_MouseUp(); }
 
   // ---- Main menu and sub-screens (menu.cpp, settings.cpp). ----
   void ShowMainMenu();
@@ -116,13 +96,13 @@ class Form1 {
   void PlayWav(Sound sound);
 
   // ---- The phase clock (sequencer.cpp). ----
-  // The phase clock has run `seconds` since EnterPhase.
+  // The phase clock has run `seconds` since StartPhaseClock.
   bool SoundElapsed(double seconds);
-  // The one way into a phase: it starts the phase clock.
-  void EnterPhase(Phase phase);
-  // A click has changed the game: its sound starts with the phase, the
-  // window shows the change and the sequencer takes over.
-  void Proceed(Phase phase, Sound sound);
+  // A transition has entered a new phase: its waits count from now.
+  void StartPhaseClock();
+  // A click has changed the game's phase: its sound starts with the phase,
+  // the window shows the change and the sequencer takes over.
+  void Proceed(Sound sound);
 
   // ---- Question bank and presentation (open_bank.cpp, question.cpp). ----
   // Builds CharCode and opens memory.sys; false when the program must end.
@@ -131,13 +111,9 @@ class Form1 {
   void NewQue();
   void RevealQuestion();
 
-  // ---- A game (new_game.cpp, answer.cpp, sequencer.cpp, show_game.cpp). ----
+  // ---- A game (new_game.cpp, answer.cpp, sequencer.cpp). ----
   void NewGame();
   void AField_Click(int index);
-  // The whole answer slot is one click target.
-  void AnsLabel_Click(int index) { AField_Click(index); }
-  void Label2_Click(int index) { AField_Click(index); }
-  void Kara_Click(int index) { AField_Click(index); }
   void GameTimer_Timer();
   void Izhod_Click();
 
@@ -150,6 +126,14 @@ class Form1 {
   void Menu2_Click();
   void EfectHS_Timer();
   void GameEndsHere();
+
+  // ---- The view (view.cpp). ----
+  // Makes every control's visibility, place, picture and colours from the
+  // state and the layout in force; nothing else shows or hides a control.
+  // Calling it again changes nothing.
+  void Show();
+  // The controls of answer slot `i` (1..4), which are one click target.
+  std::array<Control*, 4> Slot(int i);
 
   // ---- Window plumbing (form1.cpp). ----
   // Every picture and label, front to back. Drawing walks it backwards,
@@ -182,14 +166,14 @@ class Form1 {
   void Register(Control& c, std::string name, int index = 0);
   // A picture control, registered next in the stacking order; it shows the
   // picture of its own name unless told another.
-  void AddPicture(Control& c, std::string name, int index, double left, double top, double width,
-                  double height, std::string picture);
-  void AddPicture(Control& c, const std::string& name, double left, double top, double width,
-                  double height, std::string picture = {});
-  // The common frame of the three sub-screens: the chosen row becomes the
-  // title under the banner. False when that sub-screen is already open, or
-  // while a game is starting.
-  bool OpenSubScreen(Control& row, Screen screen);
+  void AddPicture(Control& c, std::string name, int index, std::string picture);
+  void AddPicture(Control& c, const std::string& name, std::string picture = {});
+  void AddLabel(Control& c, std::string name, int index, std::string caption, Font font, Rgb fore,
+                Align align);
+  // The common way into the three sub-screens: the menu slides away and the
+  // chosen row becomes the title under the banner. False where the rules
+  // refuse it (another sub-screen open, a game starting).
+  bool OpenSubScreen(Screen screen);
   // From "Nova igra" until the rows slide away, they are still on the screen
   // but belong to the game about to start: a click on one does nothing.
   bool GameStarting() const { return Game.phase == Phase::NewGame; }
@@ -199,22 +183,24 @@ class Form1 {
   void RecallAskedQuestions(const std::string& header);
   // Makes sure highscor.dat exists with the right length (start-up).
   void PrepareHighScoreFile();
-  void PaintLadder();
-  // What the question's controls show (the answer slots, the lifelines, the
-  // vote, walking away), made from Game alone; called after every change.
-  void ShowGame();
+  // The view's parts, screen by screen.
+  void ShowIntro();
+  void ShowMenu();
+  void ShowOpening();
+  void ShowQuestion();
+  // The menu row that is the open sub-screen's title, or nullptr.
+  Control* TitleRow();
   void JudgeAnswer();
   // A click on the middle of `c`, as the mouse would give it; false when
   // something else lies in front there, or `c` is hidden or disabled.
   bool ClickByKey(Control& c);
   // Puts KeyFocus over the focused control while it stands in place.
-  void PlaceFocus();
+  void ShowFocus();
   // What the keyboard's focus steps through, from 1: the menu's rows and the
   // settings' buttons.
   std::array<Control*, 6> FocusRows();
   std::array<Control*, 3> FocusOptions();
   void KeepSettings(const Settings& now);
-  void ShowDisplayCaption();
 
   Platform& platform_;
   GameFiles files_;
@@ -232,6 +218,10 @@ class Form1 {
   int optionFocus_ = 0;
   // The main menu's rows stand in their place, ready for a click.
   bool menuInPlace_ = false;
+  // How far the menu's rows have slid: rows 1, 3 and 5 stand this far right
+  // of their place, rows 2 and 4 as far left.
+  double menuShift_ = 0;
+  const Layout* layout_ = &DesktopLayout();
   // How many rows the list's blue band has moved up, 0..9.
   int bandShift_ = 0;
 };

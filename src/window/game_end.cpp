@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string>
 
 #include "game/scores/highscore_file.h"
 #include "game/scores/ranking.h"
@@ -21,19 +22,8 @@ void Form1::PrepareHighScoreFile() {
 void Form1::GameEndsHere() {
   const std::int16_t seconds = PlayingTime(platform_.Clock(), Game.startTime);
   GameTimer.enabled = false;
-
-  Izhod.visible = false;
-  for (int i = 1; i <= 4; ++i) {
-    for (Control* c : {&GllBar(i), &AField(i), &AnsLabel(i), &Label2(i), &Kara(i)}) c->visible = false;
-  }
-  for (Control& row : Label1) row.visible = false;
-  for (Control* c : {&Kare, &ScoreBorder, &GllYes, &GllNo, &PolYes, &PolNo, &InvYes, &InvNo,
-                     &GllBoard, &GllPer, &QField, &Question}) {
-    c->visible = false;
-  }
-  Back1.visible = true;
-  Back2.visible = false;
-  Game.revealed = false;
+  Game.EndGame();
+  Show();
 
   // Whether to ask for a name at all. The list is read again once the name
   // is in: another game sharing it may have written meanwhile.
@@ -58,8 +48,9 @@ void Form1::GameEndsHere() {
       platform_.MessageBox("Ni imena", "Vpišite svoje ime!"_w, BoxButtons::Ok, BoxIcon::None);
     } else if (name.size() > kHighScoreNameLength) {
       name.clear();
-      platform_.MessageBox("Ime je predolgo!", "Dovoljenih je le 16 znakov!"_w, BoxButtons::Ok,
-                           BoxIcon::None);
+      platform_.MessageBox("Ime je predolgo!",
+                           "Dovoljenih je le " + std::to_string(kHighScoreNameLength) + " znakov!"_w,
+                           BoxButtons::Ok, BoxIcon::None);
     }
   }
   name.resize(kHighScoreNameLength, ' ');

@@ -1,24 +1,57 @@
-// Where the ladder's rows stand, how high the vote's bars grow, how the
-// ladder and the list are coloured: the control table and the handlers
-// that paint them share it.
+// Where every control stands: a table per shape of screen. The control
+// table (BuildControls) gives each control its kind, picture and handlers;
+// the view places it from the layout in force, and the few places that
+// move with the game (the ladder's diamonds, the vote's bars, a one-line
+// question, the menu's slides) are worked out from the layout's numbers.
 #pragma once
 
 #include <array>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "game/rules/ladder.h"
-#include "window/controls.h"
+#include "platform/controls.h"
 
 namespace lestvomat {
 
-// Row 15 at the top, 20 px a row.
-constexpr double LadderRowTop(int level) { return 72 + 20 * (kTopLevel - level); }
+struct Box {
+  double left = 0, top = 0, width = 0, height = 0;
+};
+
+class Layout {
+ public:
+  // The scene's size: the window's coordinates run over it.
+  double width = 0, height = 0;
+
+  // The ladder: row 15 at the top, rowPitch a row; the diamonds' column
+  // ends at kareBottom.
+  double ladderTop = 0, ladderPitch = 0, kareBottom = 0;
+  // The question: two lines from questionTop, one line questionOneLineDrop lower.
+  double questionTop = 0, questionOneLineDrop = 0;
+  // The vote's bars grow up from one base line, barPixelsPerVote a vote.
+  double barBase = 0, barPixelsPerVote = 0;
+  // An open sub-screen's row stands as its title here.
+  double subScreenTitleTop = 0;
+  // The keyboard's focus frame stands this far around a settings button.
+  double focusMargin = 0;
+
+  double LadderRowTop(int level) const { return ladderTop + ladderPitch * (kTopLevel - level); }
+
+  // The control `name` (index `index` of its array) is placed here; a
+  // control the table lacks is a slip in the table and stops the program.
+  const Box& At(const std::string& name, int index = 0) const;
+  void Set(const std::string& name, int index, Box box) { boxes_[{name, index}] = box; }
+
+ private:
+  std::map<std::pair<std::string, int>, Box> boxes_;
+};
+
+// 800 x 600, the game's own screen.
+const Layout& DesktopLayout();
 
 // A row not being played: white where it stands out, orange elsewhere.
 inline Rgb LadderRowColor(int level) { return StandsOut(level) ? kWhite : kOrange; }
-
-// The vote's bars grow up from one base line, 1.1 px per vote.
-inline constexpr double kBarBase = 139.0 + 1.0 / 3.0;
-inline constexpr double kBarPixelsPerVote = 1.1;
 
 // The list's blue band, by row 0..10: rows 1..10 start dark, brighten to
 // row 6, darken again.

@@ -3,19 +3,16 @@
 #include "game/lifelines/vote.h"
 #include "game/text/cp1250.h"
 #include "window/form1.h"
-#include "window/layout.h"
 
 namespace lestvomat {
 
 // The half keeps the right answer and the one its author stored second.
 void Form1::PolYes_Click() {
-  if (Game.AnswerChosen()) return;
-  Game.UseLifeline(Lifeline::Half);
-  Proceed(Phase::LifelineDone, Sound::Half);
+  if (Game.TakeLifeline(Lifeline::Half)) Proceed(Sound::Half);
 }
 
 void Form1::GllYes_Click() {
-  if (Game.AnswerChosen()) return;
+  if (!Game.MayTakeLifeline(Lifeline::Audience)) return;
   if (Game.InversionInForce()) {
     const BoxAnswer anyway = platform_.MessageBox(
         "POZOR!", "Glasu ljudstva ni pametno izbrati po Inverziji.\rŽelite to vseeno storiti?"_w,
@@ -24,22 +21,14 @@ void Form1::GllYes_Click() {
   }
   Randomize();
   const Votes votes = CastVotes(Game.questionNo, Game.correct, Game.second, Game.InUse(Lifeline::Half),
-                         [this] { return Rnd(); });
-  Game.UseLifeline(Lifeline::Audience);
-  Game.handsOff = true;  // nothing reacts while the people vote
-  GllPer.caption = FormatVotes(votes);
-  for (int k = 1; k <= 4; ++k) {
-    GllBar(k).height = kBarPixelsPerVote * votes[k];
-    GllBar(k).top = kBarBase - GllBar(k).height;
-  }
-  Proceed(Phase::Voting, Sound::Audience);
+                                [this] { return Rnd(); });
+  // Nothing reacts while the people vote.
+  if (Game.StartVote(votes)) Proceed(Sound::Audience);
 }
 
 // From here on in this question a wrong answer climbs and the right one loses.
 void Form1::InvYes_Click() {
-  if (Game.AnswerChosen()) return;
-  Game.UseLifeline(Lifeline::Inversion);
-  Proceed(Phase::LifelineDone, Sound::Inversion);
+  if (Game.TakeLifeline(Lifeline::Inversion)) Proceed(Sound::Inversion);
 }
 
 }  // namespace lestvomat

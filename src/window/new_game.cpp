@@ -3,9 +3,10 @@
 namespace lestvomat {
 
 void Form1::NewGame() {
-  Game.StartGame();
+  if (!Game.StartGame()) return;
   PlayWav(Sound::NewGame);
-  EnterPhase(Phase::NewGame);
+  StartPhaseClock();
+  Show();
   GameTimer.enabled = true;
 }
 

@@ -77,9 +77,6 @@ void Form1::RecallAskedQuestions(const std::string& header) {
 }
 
 void Form1::LoadQue(int level) {
-  Game.question.clear();
-  for (int i = 1; i <= 4; ++i) Game.answers[i].clear();
-
   Randomize();
   // A count byte below 100 would give a negative count; the first record is
   // the harmless reading of such a damaged bank.
@@ -91,7 +88,6 @@ void Form1::LoadQue(int level) {
 
   BitBuffer.clear();
   const BankRecord question = ReadQuestion(bank_, LevelOffset[level], CharCode, record, BitBuffer);
-  Game.question = question.question;
 
   Randomize();
   std::array<std::int16_t, 5> perm{};  // 1..4
@@ -102,11 +98,14 @@ void Form1::LoadQue(int level) {
     } while (std::find(perm.begin() + 1, perm.begin() + i, perm[i]) != perm.begin() + i);
   }
 
+  std::array<std::string, 5> shown;
+  int right = 0, kept = 0;
   for (int i = 1; i <= 4; ++i) {
-    Game.answers[i] = question.answers[static_cast<std::size_t>(perm[i] - 1)];
-    if (perm[i] == 1) Game.correct = i;
-    if (perm[i] == 2) Game.second = i;
+    shown[static_cast<std::size_t>(i)] = question.answers[static_cast<std::size_t>(perm[i] - 1)];
+    if (perm[i] == 1) right = i;
+    if (perm[i] == 2) kept = i;
   }
+  Game.Deal(question.question, shown, right, kept);
 }
 
 }  // namespace lestvomat

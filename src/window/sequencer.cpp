@@ -3,32 +3,18 @@
 #include "game/rules/ladder.h"
 #include "game/text/cp1250.h"
 #include "window/form1.h"
+#include "window/timetable.h"
 
 namespace lestvomat {
-namespace {
 
-// The game's waits in seconds, each counted from the start of its phase.
-constexpr double kMenuLeaves = 0.7;
-constexpr double kTitleGoes = 2.8, kFirstBackgroundGoes = 4.5, kSecondBackgroundComes = 6.2;
-constexpr double kFirstQuestion = 8.8;
-constexpr double kReveal = 6.5;
-constexpr double kSuspensePerQuestion = 0.4;  // the suspense grows with the question
-constexpr double kNextQuestion = 5.3;
-constexpr double kControlBack = 1.7;
-constexpr double kControlBackAfterInversion = 1.0;
-constexpr double kVotesShow = 9.4;
+using namespace timetable;
 
-}  // namespace
+void Form1::StartPhaseClock() { PhaseStart = platform_.Clock(); }
 
-void Form1::EnterPhase(Phase phase) {
-  Game.phase = phase;
-  PhaseStart = platform_.Clock();
-}
-
-void Form1::Proceed(Phase phase, Sound sound) {
+void Form1::Proceed(Sound sound) {
   PlayWav(sound);
-  EnterPhase(phase);
-  ShowGame();
+  StartPhaseClock();
+  Show();
   GameTimer.enabled = true;
 }
 
@@ -48,19 +34,18 @@ void Form1::GameTimer_Timer() {
 
     case Phase::NewGame:  // a new game: the menu slides away
       if (SoundElapsed(kMenuLeaves)) {
-        Game.phase = Phase::Opening;  // the opening keeps the new game's timetable
+        Game.BeginOpening();  // the opening keeps the new game's timetable
         HideMainMenu();
       }
       break;
 
-    case Phase::Opening:  // the opening, in four independent steps
-      if (SoundElapsed(kTitleGoes)) MenuTitle.visible = false;
-      if (SoundElapsed(kFirstBackgroundGoes)) Back1.visible = false;
-      if (SoundElapsed(kSecondBackgroundComes)) Back2.visible = true;
+    case Phase::Opening:  // the opening, in four steps the view takes from the clock
       if (SoundElapsed(kFirstQuestion)) {
         GameTimer.enabled = false;
-        Game.startTime = static_cast<int>(std::nearbyint(platform_.Clock()));
+        Game.StartPlaying(static_cast<int>(std::nearbyint(platform_.Clock())));
         NewQue();
+      } else {
+        Show();
       }
       break;
 
@@ -79,8 +64,9 @@ void Form1::GameTimer_Timer() {
     case Phase::Right:  // a right answer; on to the next question or the top prize
       if (SoundElapsed(kNextQuestion) || MouseHeld) {
         if (Game.questionNo == kTopLevel) {
-          Game.paid = kTopLevel;
-          EnterPhase(Phase::GameOver);
+          Game.TakeTopPrize();
+          StartPhaseClock();
+          Show();
         } else {
           GameTimer.enabled = false;
           NewQue();
@@ -100,8 +86,8 @@ void Form1::GameTimer_Timer() {
       const double wait = Game.lastLifeline == Lifeline::Inversion ? kControlBackAfterInversion
                                                                    : kControlBack;
       if (SoundElapsed(wait)) {
-        Game.handsOff = false;
-        ShowGame();
+        Game.HandBack();
+        Show();
         PlayWav(SuspenseMusic(Game.questionNo));
         GameTimer.enabled = false;
       }
@@ -110,9 +96,9 @@ void Form1::GameTimer_Timer() {
 
     case Phase::Voting:  // the people have voted
       if (SoundElapsed(kVotesShow)) {
-        Game.votesShown = true;
-        EnterPhase(Phase::LifelineDone);
-        ShowGame();
+        Game.ShowVotes();
+        StartPhaseClock();
+        Show();
         if (Game.InversionInForce()) {
           platform_.MessageBox("POZOR!",
                                "Ljudstvo je glasovalo za pravilni odgovor,\rVi pa izberite napačnega!"_w,
@@ -124,16 +110,15 @@ void Form1::GameTimer_Timer() {
 }
 
 void Form1::JudgeAnswer() {
-  MouseHeld = False;
-  if (Game.ChosenWins()) {
+  MouseHeld = false;
+  const bool won = Game.Judge();
+  if (won) {
     PlayWav(Game.questionNo == kTopLevel ? Sound::Winner : Sound::Right);
-    EnterPhase(Phase::Right);
   } else {
     PlayWav(Sound::Wrong);
-    Game.paid = SafeLevelBelow(Game.questionNo);
-    EnterPhase(Phase::GameOver);
   }
-  ShowGame();
+  StartPhaseClock();
+  Show();
 }
 
 }  // namespace lestvomat

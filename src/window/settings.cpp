@@ -1,34 +1,23 @@
-#include "game/text/cp1250.h"
 #include "window/form1.h"
 
 namespace lestvomat {
 
-void Form1::Menu4_Click() {
-  if (!OpenSubScreen(Menu4, Screen::Settings)) return;
-  BlankOptions.visible = true;
-  Opt1Label.visible = true;
-  Opt1Button.caption = SoundOn ? "Vklopljen" : "Izklopljen";
-  Opt1Button.visible = true;
-  Opt2Label.visible = true;
-  ShowDisplayCaption();
-  Opt2Button.visible = true;
-}
+void Form1::Menu4_Click() { OpenSubScreen(Screen::Settings); }
 
 // PlayWav does nothing while sound is off, so the silencing sound goes out
 // before the switch turns off, and the music after it turns on.
 void Form1::Opt1Button_Click() {
   if (SoundOn) {
     PlayWav(Sound::Silence);
-    SoundOn = False;
-    Opt1Button.caption = "Izklopljen";
+    SoundOn = false;
   } else {
-    SoundOn = True;
-    Opt1Button.caption = "Vklopljen";
+    SoundOn = true;
     PlayWav(Sound::Groove);
   }
   Settings kept = settings_;
-  kept.soundOn = SoundOn != False;
+  kept.soundOn = SoundOn;
   KeepSettings(kept);
+  Show();
 }
 
 // Runs also from Alt+Enter while another handler waits in a box: it touches
@@ -39,11 +28,7 @@ void Form1::Opt2Button_Click() {
     kept.fullScreen = platform_.FullScreen();
     KeepSettings(kept);
   }
-  ShowDisplayCaption();
-}
-
-void Form1::ShowDisplayCaption() {
-  Opt2Button.caption = platform_.FullScreen() ? "Čez ves zaslon"_w : "V oknu"_w;
+  Show();
 }
 
 // Written only when the player changes a setting, and only that one: a run

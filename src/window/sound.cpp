@@ -3,9 +3,9 @@
 namespace lestvomat {
 
 void Form1::PlayWav(Sound sound) {
-  if (SoundOn == False) return;
+  if (!SoundOn) return;
   const SoundFile& s = SoundOf(sound);
-  platform_.PlaySound(std::string("sounds\\") + s.file, s.loops);
+  platform_.PlaySound(s.file, s.loops);
 }
 
 }  // namespace lestvomat

@@ -1,4 +1,5 @@
 #include "game/text/cp1250.h"
+#include "platform/controls.h"
 #include "window/form1.h"
 
 namespace lestvomat {
@@ -7,7 +8,7 @@ bool Form1::Form_Load() {
   PrepareHighScoreFile();
   // The player's kept settings; none kept: sound on, full screen.
   settings_ = LoadSettings(SettingsFile(files_));
-  SoundOn = settings_.soundOn ? True : False;
+  SoundOn = settings_.soundOn;
   // A bad bank ends the program before the display is touched.
   if (!OpenBank()) return false;
   const ScreenSize screen = platform_.ScreenResolution();
@@ -15,15 +16,16 @@ bool Form1::Form_Load() {
   OldScreenHeight = static_cast<std::int16_t>(screen.height);
   // A window chosen in the settings; --window has already chosen one for this run.
   if (!settings_.fullScreen) platform_.SetFullScreen(false);
-  if (SetScreenMode(800, 600) == False) {
+  if (!SetScreenMode(kGameWidth, kGameHeight)) {
     platform_.FatalError("Error", "Sorry! No support!", BoxIcon::Stop);
     return false;
   }
-  platform_.ShowWindow(0, 0, 800, 600);
+  platform_.ShowWindow(0, 0, kGameWidth, kGameHeight);
   // The intro's timetable counts from here.
   PlayWav(Sound::Intro);
-  EnterPhase(Phase::NoGame);
+  StartPhaseClock();
   IntroTimer.enabled = true;
+  Show();
   return true;
 }
 
@@ -33,8 +35,8 @@ void Form1::Form_Unload() {
   SetScreenMode(OldScreenWidth, OldScreenHeight);
 }
 
-Flag Form1::SetScreenMode(std::int16_t width, std::int16_t height) {
-  return platform_.ChangeDisplayMode(width, height) ? True : False;
+bool Form1::SetScreenMode(int width, int height) {
+  return platform_.ChangeDisplayMode(width, height);
 }
 
 }  // namespace lestvomat

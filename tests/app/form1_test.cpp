@@ -56,9 +56,9 @@ TEST_F(Form1Test, TheFrontMostVisibleControlGetsTheClick) {
 TEST_F(Form1Test, AHiddenControlLetsTheEventThroughToTheWindow) {
   Watch(form.QField);  // hidden
   form.MouseDown(400, 420);
-  EXPECT_EQ(form.MouseHeld, True);
+  EXPECT_EQ(form.MouseHeld, true);
   form.MouseUp(400, 420);
-  EXPECT_EQ(form.MouseHeld, False);
+  EXPECT_EQ(form.MouseHeld, false);
   EXPECT_EQ(clicks + downs + ups, 0);
 }
 
@@ -66,7 +66,7 @@ TEST_F(Form1Test, ADisabledControlOrOneWithoutHandlersSwallowsTheEvent) {
   form.Back2.visible = true;  // would set MouseHeld
   form.QField.visible = true;  // no handlers, in front of Back2
   form.MouseDown(400, 420);
-  EXPECT_EQ(form.MouseHeld, False);
+  EXPECT_EQ(form.MouseHeld, false);
   form.MouseUp(400, 420);
 
   form.Izhod.visible = true;
@@ -75,17 +75,17 @@ TEST_F(Form1Test, ADisabledControlOrOneWithoutHandlersSwallowsTheEvent) {
   form.MouseDown(40, 40);
   form.MouseUp(40, 40);
   EXPECT_EQ(clicks + downs + ups, 0);
-  EXPECT_EQ(form.MouseHeld, False);
+  EXPECT_EQ(form.MouseHeld, false);
 }
 
 TEST_F(Form1Test, TheReleaseGoesToThePressedControlAndAClickNeedsBothOnIt) {
   form.Back1.visible = true;
   form.Logo1.visible = true;
   form.MouseDown(300, 200);  // on Logo1
-  EXPECT_EQ(form.MouseHeld, True);
+  EXPECT_EQ(form.MouseHeld, true);
   form.Logo1.visible = false;
   form.MouseUp(5, 5);  // released elsewhere, still Logo1's release
-  EXPECT_EQ(form.MouseHeld, False);
+  EXPECT_EQ(form.MouseHeld, false);
 
   form.Menu1.visible = true;
   form.Menu2.visible = true;
@@ -112,9 +112,9 @@ TEST_F(Form1Test, OnlyTheLeftButtonClicksButAnyButtonPressesAndReleases) {
 
   form.Back1.visible = true;  // a held right button hurries the game as well
   form.MouseDown(20, 20);
-  EXPECT_EQ(form.MouseHeld, True);
+  EXPECT_EQ(form.MouseHeld, true);
   form.MouseUp(20, 20, /*leftButton=*/false);
-  EXPECT_EQ(form.MouseHeld, False);
+  EXPECT_EQ(form.MouseHeld, false);
 }
 
 TEST_F(Form1Test, ArrayHandlersReceiveTheirIndex) {

@@ -18,9 +18,9 @@ class IntroTest : public ::testing::Test {
 
   void SetUp() override {
     fake.now = 0;
-    form.SoundOn = True;
+    form.SoundOn = true;
     form.PlayWav(Sound::Intro);
-    form.EnterPhase(Phase::NoGame);
+    form.StartPhaseClock();
     form.IntroTimer.enabled = true;
   }
   // One tick exactly at time t.
@@ -55,7 +55,7 @@ TEST_F(IntroTest, FollowsTheTimetableAtItsEdges) {
   EXPECT_TRUE(form.MenuTitle.visible && form.Menu1.visible && form.Menu5.visible);
   EXPECT_EQ(form.Menu1.left, 0);
   ASSERT_EQ(fake.sounds.size(), 2u);
-  EXPECT_EQ(fake.sounds[1].file, "sounds\\groove.wav");
+  EXPECT_EQ(fake.sounds[1].file, "groove.wav");
   EXPECT_TRUE(fake.sounds[1].loop);
 }
 
@@ -75,7 +75,7 @@ TEST_F(IntroTest, APressEndsItAtTheNextTickEvenBeforeTheFirstPicture) {
   EXPECT_EQ(Splash(), "B");
   EXPECT_FALSE(form.IntroTimer.enabled);
   EXPECT_TRUE(form.Menu3.visible);
-  EXPECT_EQ(fake.LastSound(), "sounds\\groove.wav");
+  EXPECT_EQ(fake.LastSound(), "groove.wav");
 }
 
 TEST_F(IntroTest, APressOnASplashPictureCountsButAShortClickBetweenTicksDoesNot) {

@@ -41,7 +41,7 @@ TEST_F(KeyboardMenu, NoFrameForTheMouseAndTheArrowsWalkTheRowsAround) {
   ExpectFocusOn(form->Menu2, "and on round");
   // The frame is only drawn: a click under it still reaches the row.
   Click(*form, form->Menu2);
-  EXPECT_EQ(form->CurrentScreen, Screen::HighScores);
+  EXPECT_EQ(form->Game.screen, Screen::HighScores);
 }
 
 TEST_F(KeyboardMenu, EnterOpensTheFocusedRowAndEscapeLeadsBackToIt) {
@@ -58,19 +58,19 @@ TEST_F(KeyboardMenu, EnterOpensTheFocusedRowAndEscapeLeadsBackToIt) {
       form->KeyDown(Key::Down);
     }
     form->KeyDown(Key::Enter);
-    EXPECT_EQ(form->CurrentScreen, screen);
+    EXPECT_EQ(form->Game.screen, screen);
     if (screen != Screen::Settings) {
       EXPECT_FALSE(form->KeyFocus.visible) << screen;
     }
     Keys({Key::Up, Key::Down, Key::Enter});  // no menu row takes them here
-    EXPECT_EQ(form->CurrentScreen, screen);
+    EXPECT_EQ(form->Game.screen, screen);
     form->KeyDown(Key::Escape);
-    EXPECT_EQ(form->CurrentScreen, Screen::None) << screen;
-    EXPECT_EQ(((*form).*row).top, form->SavedMenuTop);
+    EXPECT_EQ(form->Game.screen, Screen::Menu) << screen;
+    EXPECT_EQ(((*form).*row).top, DesktopLayout().At(((*form).*row).name).top);
     ExpectFocusOn((*form).*row, "back on the row it left");
   }
   form->KeyDown(Key::Escape);  // the main menu has nowhere to go back to
-  EXPECT_EQ(form->CurrentScreen, Screen::None);
+  EXPECT_EQ(form->Game.screen, Screen::Menu);
   EXPECT_FALSE(fake.closeRequested);
 
   Keys({Key::Down, Key::Enter});  // Izhod
@@ -79,10 +79,10 @@ TEST_F(KeyboardMenu, EnterOpensTheFocusedRowAndEscapeLeadsBackToIt) {
 
 TEST_F(KeyboardMenu, TheSettingsRowsByKeys) {
   Keys({Key::Down, Key::Down, Key::Down, Key::Down, Key::Enter});
-  ASSERT_EQ(form->CurrentScreen, Screen::Settings);
+  ASSERT_EQ(form->Game.screen, Screen::Settings);
   ExpectFocusOn(form->Opt1Button, "opened by keys: on the first row");
   form->KeyDown(Key::Enter);
-  EXPECT_EQ(form->SoundOn, False);
+  EXPECT_EQ(form->SoundOn, false);
   EXPECT_EQ(form->Opt1Button.caption, "Izklopljen");
   form->KeyDown(Key::Down);
   ExpectFocusOn(form->Opt2Button, "the second row");
@@ -92,7 +92,7 @@ TEST_F(KeyboardMenu, TheSettingsRowsByKeys) {
   form->KeyDown(Key::Down);
   ExpectFocusOn(form->Opt1Button, "round to the first");
   form->KeyDown(Key::Escape);
-  EXPECT_EQ(form->CurrentScreen, Screen::None);
+  EXPECT_EQ(form->Game.screen, Screen::Menu);
   EXPECT_FALSE(form->Opt2Button.visible);
 
   // Opened by the mouse: no frame until an arrow is used.
@@ -120,10 +120,10 @@ TEST_F(KeyboardMenu, LifelinesAndWalkingAwayByKeys) {
 
   form->KeyDown(Key::P);
   EXPECT_FALSE(form->PolYes.visible);
-  EXPECT_EQ(fake.LastSound(), "sounds\\pol.wav");
+  EXPECT_EQ(fake.LastSound(), "pol.wav");
   RunUntilWaiting();
   form->KeyDown(Key::P);  // spent: its icon is gone
-  EXPECT_EQ(Played("sounds\\pol.wav"), 1);
+  EXPECT_EQ(Played("pol.wav"), 1);
 
   form->KeyDown(Key::I);
   EXPECT_FALSE(form->InvYes.visible);

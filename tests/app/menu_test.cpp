@@ -29,7 +29,7 @@ class MenuTest : public ::testing::Test {
   std::vector<Step> steps;
 
   void SetUp() override {
-    form.SoundOn = True;
+    form.SoundOn = true;
     form.Back1.visible = true;
     form.ShowMainMenu();
     fake.onPause = [this] {
@@ -85,10 +85,10 @@ TEST_F(MenuTest, EverySubScreenOpensOnceAndLeavesTheRowsWhereTheyWere) {
     Control& row = form.*s.row;
     const double homeTop = row.top;
     Click(form, row);
-    EXPECT_EQ(form.CurrentScreen, s.screen);
+    EXPECT_EQ(form.Game.screen, s.screen);
     EXPECT_EQ(row.top, 120);
     EXPECT_EQ(row.left, 0);
-    EXPECT_EQ(form.SavedMenuTop, homeTop);
+    EXPECT_EQ(DesktopLayout().At(row.name).top, homeTop);
     EXPECT_TRUE(form.MenuBack.visible && form.MenuTitle.visible);
     for (Control* other : {&form.Menu1, &form.Menu2, &form.Menu3, &form.Menu4, &form.Menu5}) {
       EXPECT_EQ(other->visible, other == &row) << other->name;
@@ -98,11 +98,11 @@ TEST_F(MenuTest, EverySubScreenOpensOnceAndLeavesTheRowsWhereTheyWere) {
     const int pauses = fake.pauses;
     Click(form, row);  // the title row: nothing happens
     EXPECT_EQ(fake.pauses, pauses);
-    EXPECT_EQ(form.CurrentScreen, s.screen);
+    EXPECT_EQ(form.Game.screen, s.screen);
 
     const std::size_t sounds = fake.sounds.size();
     Click(form, form.MenuBack);
-    EXPECT_EQ(form.CurrentScreen, Screen::None);
+    EXPECT_EQ(form.Game.screen, Screen::Menu);
     EXPECT_EQ(Tops(), tops);
     EXPECT_FALSE(form.MenuBack.visible);
     for (auto part : s.content) EXPECT_FALSE((form.*part).visible) << (form.*part).name;
@@ -117,10 +117,10 @@ TEST_F(MenuTest, SoundSwitchesOffAndOnInTheRightOrder) {
   EXPECT_EQ(form.Opt1Button.caption, "Vklopljen");
   fake.sounds.clear();
   Click(form, form.Opt1Button);
-  EXPECT_EQ(form.SoundOn, False);
+  EXPECT_EQ(form.SoundOn, false);
   EXPECT_EQ(form.Opt1Button.caption, "Izklopljen");
   ASSERT_EQ(fake.sounds.size(), 1u);
-  EXPECT_EQ(fake.sounds[0].file, "sounds\\nothing.wav");
+  EXPECT_EQ(fake.sounds[0].file, "nothing.wav");
 
   Click(form, form.MenuBack);
   Click(form, form.Menu4);
@@ -128,10 +128,10 @@ TEST_F(MenuTest, SoundSwitchesOffAndOnInTheRightOrder) {
   EXPECT_EQ(fake.sounds.size(), 1u);
 
   Click(form, form.Opt1Button);
-  EXPECT_EQ(form.SoundOn, True);
+  EXPECT_EQ(form.SoundOn, true);
   EXPECT_EQ(form.Opt1Button.caption, "Vklopljen");
   ASSERT_EQ(fake.sounds.size(), 2u);
-  EXPECT_EQ(fake.sounds[1].file, "sounds\\groove.wav");
+  EXPECT_EQ(fake.sounds[1].file, "groove.wav");
   EXPECT_TRUE(fake.sounds[1].loop);
 }
 

@@ -104,15 +104,15 @@ class KeptSettings : public ::testing::Test {
   }
   void OpenSettings() {
     Click(*form, form->Menu4);
-    ASSERT_EQ(form->CurrentScreen, Screen::Settings);
+    ASSERT_EQ(form->Game.screen, Screen::Settings);
   }
 };
 
 TEST_F(KeptSettings, NeverOpenedNothingIsWrittenAndTheStartIsAsEver) {
   Start();
-  EXPECT_EQ(form->SoundOn, True);
+  EXPECT_EQ(form->SoundOn, true);
   EXPECT_TRUE(fake.fullScreenRequests.empty());
-  EXPECT_EQ(fake.sounds.front().file, "sounds\\intro.wav");
+  EXPECT_EQ(fake.sounds.front().file, "intro.wav");
   OpenSettings();
   EXPECT_EQ(form->Opt1Button.caption, "Vklopljen");
   EXPECT_EQ(form->Opt2Button.caption, "Čez ves zaslon"_w);
@@ -130,7 +130,7 @@ TEST_F(KeptSettings, SoundOffAndTheWindowLastUntilChangedBack) {
   EXPECT_EQ(form->Opt2Button.caption, "V oknu");
 
   Start();
-  EXPECT_EQ(form->SoundOn, False);
+  EXPECT_EQ(form->SoundOn, false);
   EXPECT_TRUE(fake.sounds.empty()) << "a silent start: not even the intro";
   EXPECT_EQ(fake.fullScreenRequests, std::vector<bool>{false}) << "the window before the display is touched";
   EXPECT_FALSE(fake.fullScreen);
@@ -141,7 +141,7 @@ TEST_F(KeptSettings, SoundOffAndTheWindowLastUntilChangedBack) {
   Click(*form, form->Opt2Button);
 
   Start();
-  EXPECT_EQ(form->SoundOn, True);
+  EXPECT_EQ(form->SoundOn, true);
   EXPECT_TRUE(fake.fullScreenRequests.empty());
   EXPECT_EQ(ParseSettings(FormatSettings(kDefaults)), LoadSettings(file));
 }
@@ -152,7 +152,7 @@ TEST_F(KeptSettings, AStartWithSoundOffStillShowsTheIntroOnItsTimetable) {
   std::ofstream(file) << FormatSettings({false, true});
   Form1 silent{fake, folder};
   ASSERT_TRUE(silent.Form_Load());
-  ASSERT_EQ(silent.SoundOn, False);
+  ASSERT_EQ(silent.SoundOn, false);
   support::RunTimer(fake, silent.IntroTimer, 1.0, [&] { silent.IntroTimer_Timer(); });
   EXPECT_FALSE(silent.Logo1.visible);
   support::RunTimer(fake, silent.IntroTimer, 0.4, [&] { silent.IntroTimer_Timer(); });

@@ -14,22 +14,22 @@ using support::FakePlatform;
 TEST(Sound, PlayWavPlaysTheTablesFileOnlyWithSoundOnAndLeavesThePhaseClock) {
   FakePlatform fake;
   Form1 form{fake};
-  form.SoundOn = True;
+  form.SoundOn = true;
   fake.now = 100;
-  form.EnterPhase(Phase::Question);
+  form.StartPhaseClock();
   EXPECT_EQ(form.PhaseStart, 100);
   fake.now = 150;
   form.PlayWav(Sound::Thinking1);
   ASSERT_EQ(fake.sounds.size(), 1u);
-  EXPECT_EQ(fake.sounds[0].file, "sounds\\while.wav");
+  EXPECT_EQ(fake.sounds[0].file, "while.wav");
   EXPECT_TRUE(fake.sounds[0].loop);
   form.PlayWav(Sound::NewQuestion);
   ASSERT_EQ(fake.sounds.size(), 2u);
-  EXPECT_EQ(fake.sounds[1].file, "sounds\\new.wav");
+  EXPECT_EQ(fake.sounds[1].file, "new.wav");
   EXPECT_FALSE(fake.sounds[1].loop);
   EXPECT_EQ(form.PhaseStart, 100);
 
-  form.SoundOn = False;
+  form.SoundOn = false;
   form.PlayWav(Sound::Groove);
   EXPECT_EQ(fake.sounds.size(), 2u);
 }

@@ -22,19 +22,19 @@ TEST(Startup, LoadsInOrderAndUnloadRestoresTheDisplay) {
   Form1 form{fake, folder};
   ASSERT_TRUE(form.Form_Load());
   EXPECT_EQ(std::filesystem::file_size(folder / "highscor.dat"), 204u);
-  EXPECT_EQ(form.SoundOn, True);
+  EXPECT_EQ(form.SoundOn, true);
   EXPECT_EQ(form.OldScreenWidth, 1024);
   EXPECT_EQ(form.OldScreenHeight, 768);
   ASSERT_EQ(fake.displayModes.size(), 1u);
   EXPECT_EQ(fake.displayModes[0].width, 800);
   EXPECT_TRUE(fake.windowShown);
   ASSERT_EQ(fake.sounds.size(), 1u);
-  EXPECT_EQ(fake.sounds[0].file, "sounds\\intro.wav");
+  EXPECT_EQ(fake.sounds[0].file, "intro.wav");
   EXPECT_EQ(form.PhaseStart, fake.now);
   EXPECT_TRUE(form.IntroTimer.enabled);
 
   form.Form_Unload();
-  EXPECT_EQ(fake.LastSound(), "sounds\\nothing.wav");
+  EXPECT_EQ(fake.LastSound(), "nothing.wav");
   ASSERT_EQ(fake.displayModes.size(), 2u);
   EXPECT_EQ(fake.displayModes[1].width, 1024);
   EXPECT_EQ(fake.displayModes[1].height, 768);

@@ -109,7 +109,7 @@ void ExpectTheEntryWasNotSaved(const FakePlatform& fake, const Form1& form, std:
             "Napaka!|Seznama najboljših ni bilo mogoče shraniti."_w);
   EXPECT_EQ(fake.boxes[fake.boxes.size() - 2].title, "Čestitamo!"_w) << "the name was asked";
   EXPECT_FALSE(form.GameTimer.enabled);
-  EXPECT_EQ(form.CurrentScreen, Screen::None);
+  EXPECT_EQ(form.Game.screen, Screen::Menu);
   EXPECT_EQ(form.Menu1.left, 0);
   EXPECT_TRUE(form.Menu1.visible);
 }
@@ -162,7 +162,7 @@ TEST_P(ListFaults, TheGameRunsWithoutItsListAndTheGameEndSaysSo) {
   form->IntroTimer_Timer();
   form->MouseUp(400, 300);
   Click(*form, form->Menu2);
-  ASSERT_EQ(form->CurrentScreen, Screen::HighScores);
+  ASSERT_EQ(form->Game.screen, Screen::HighScores);
   for (int k = 1; k <= 10; ++k) {
     EXPECT_EQ(form->High(k).caption, FormatHighScoreRow(k, c.startList[k - 1])) << "row " << k;
   }
@@ -436,7 +436,7 @@ TEST(SettingsFaults, ADamagedSettingsFileGivesTheDefaultsAndIsReplacedOnChange) 
     ::alarm(20);  // a start-up that blocks ends the test instead of hanging it
     ASSERT_TRUE(form.Form_Load());
     ::alarm(0);
-    EXPECT_EQ(form.SoundOn, True);
+    EXPECT_EQ(form.SoundOn, true);
     EXPECT_TRUE(fake.fullScreen);
     EXPECT_TRUE(fake.fullScreenRequests.empty());
     EXPECT_TRUE(fake.boxes.empty());
@@ -447,7 +447,7 @@ TEST(SettingsFaults, ADamagedSettingsFileGivesTheDefaultsAndIsReplacedOnChange) 
     form.MouseUp(400, 300);
     Click(form, form.Menu4);
     Click(form, form.Opt1Button);
-    EXPECT_EQ(form.SoundOn, False) << "the switch works all the same";
+    EXPECT_EQ(form.SoundOn, false) << "the switch works all the same";
     EXPECT_TRUE(fake.boxes.empty());
     if (c.replaced) {
       EXPECT_EQ(LoadSettings(file), (Settings{false, true}));

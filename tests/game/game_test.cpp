@@ -29,9 +29,8 @@ TEST_F(GameTest, AGameWonToTheTopTakesPlaceOne) {
   RunUntilWaiting();
   ASSERT_NO_FATAL_FAILURE(ClimbTo(15));
   fake.Advance(1000.3);  // a long think over the last question
-  EXPECT_EQ(Played("sounds\\right.wav"), 14);
-  for (const char* music : {"sounds\\while.wav", "sounds\\while2.wav", "sounds\\while3.wav",
-                            "sounds\\while4.wav", "sounds\\while5.wav"}) {
+  EXPECT_EQ(Played("right.wav"), 14);
+  for (const char* music : {"while.wav", "while2.wav", "while3.wav", "while4.wav", "while5.wav"}) {
     EXPECT_GT(Played(music), 0) << music;
   }
   const std::size_t boxes = fake.boxes.size();
@@ -41,7 +40,7 @@ TEST_F(GameTest, AGameWonToTheTopTakesPlaceOne) {
   };
   Choose(form->Game.correct);
   RunUntilWaiting();
-  EXPECT_EQ(Played("sounds\\winner.wav"), 1);
+  EXPECT_EQ(Played("winner.wav"), 1);
   const auto shown = BoxesSince(boxes);
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0], "Čestitamo!|Postali ste lestvomat!!!"_w);
@@ -52,7 +51,7 @@ TEST_F(GameTest, AGameWonToTheTopTakesPlaceOne) {
   // From question 1 to the prize box, whole seconds rounded at both ends.
   EXPECT_NEAR(List()[0].Seconds, ended - firstQuestion, 1.0);
   EXPECT_GT(ended - firstQuestion, 1000);
-  EXPECT_EQ(form->CurrentScreen, Screen::HighScores);  // the list follows an entry
+  EXPECT_EQ(form->Game.screen, Screen::HighScores);  // the list follows an entry
   EXPECT_FALSE(form->Back2.visible || form->QField.visible || form->Label1(15).visible);
   EXPECT_TRUE(form->Back1.visible && form->High(1).visible);
 }
@@ -77,7 +76,7 @@ TEST_P(WrongAnswer, PaysTheLastSafeLevel) {
   const int chosen = Wrong();
   Choose(chosen);
   RunUntilWaiting();
-  EXPECT_EQ(Played("sounds\\wrong.wav"), 1);
+  EXPECT_EQ(Played("wrong.wav"), 1);
   EXPECT_EQ(form->Game.paid, e.paid);
   ASSERT_GT(fake.boxes.size(), boxes);
   EXPECT_EQ(fake.boxes[boxes].title + "|" + fake.boxes[boxes].text, Utf8ToCp1250(e.message));
@@ -172,20 +171,20 @@ TEST_F(GameTest, HoldingTheMouseSkipsTheWaitsBeforeARevealAndAfterARightAnswerOn
   ASSERT_NO_FATAL_FAILURE(ReachQuestion(1));
   Choose(form->Game.correct);
   form->MouseDown(200, 300);  // held on the game background
-  EXPECT_EQ(form->MouseHeld, True);
+  EXPECT_EQ(form->MouseHeld, true);
   fake.Advance(0.2);
   form->GameTimer_Timer();
   EXPECT_EQ(PhaseOf(form->Game), SuspenseOf(form->Game.correct)) << "the suspense is never shortened";
   fake.Advance(0.21);
   form->GameTimer_Timer();
   EXPECT_EQ(form->Game.phase, Phase::Right);
-  EXPECT_EQ(form->MouseHeld, False);  // the judgement lets go
+  EXPECT_EQ(form->MouseHeld, false);  // the judgement lets go
 
   form->MouseDown(200, 300);
   fake.Advance(0.02);
   form->GameTimer_Timer();
   EXPECT_EQ(form->Game.questionNo, 2) << "the pause after a right answer is skipped";
-  EXPECT_EQ(form->MouseHeld, False);  // a new question lets go too
+  EXPECT_EQ(form->MouseHeld, false);  // a new question lets go too
   fake.Advance(0.02);
   form->GameTimer_Timer();
   EXPECT_FALSE(form->Question.visible);
@@ -251,8 +250,8 @@ TEST_P(ClickWhileTheGameStarts, DoesNothingAndTheMenuWorksAfterTheGame) {
   RunUntilWaiting();
   ASSERT_TRUE(form->Question.visible);
   EXPECT_EQ(Look(*form), undisturbed);
-  EXPECT_EQ(form->CurrentScreen, Screen::None);
-  EXPECT_EQ(Played("sounds\\newgame.wav"), 1);
+  EXPECT_EQ(form->Game.screen, Screen::Game);
+  EXPECT_EQ(Played("newgame.wav"), 1);
   EXPECT_FALSE(fake.closeRequested);
 
   // Back at the menu after the game, every row works again.

@@ -63,7 +63,7 @@ TEST_P(KeyChoice, ChoosesItsSlotAsAClickDoes) {
   form->KeyDown(key);
   EXPECT_EQ(PhaseOf(form->Game), SuspenseOf(slot));
   EXPECT_EQ(form->AField(slot).picture, "AnsWait");
-  EXPECT_EQ(fake.LastSound(), "sounds\\wait.wav");
+  EXPECT_EQ(fake.LastSound(), "wait.wav");
 }
 
 const char* KeyName(Key key) {

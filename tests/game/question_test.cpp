@@ -12,7 +12,7 @@ namespace {
 using QuestionTest = support::GameScene;
 
 TEST_F(QuestionTest, TheOpeningFollowsItsTimetableWithSoundOff) {
-  form->SoundOn = False;
+  form->SoundOn = false;
   support::Click(*form, form->Menu1);
   const double start = fake.now;
   const auto at = [&](double t) {
@@ -67,7 +67,7 @@ TEST_F(QuestionTest, APresentedQuestionHidesItsTextsUntilTheRevealAndNeverLonger
   EXPECT_EQ(form->Game.answers[form->Game.correct].rfind("Pravilno 1.", 0), 0u);
   EXPECT_EQ(form->Game.answers[form->Game.second].rfind("Druga 1.", 0), 0u);
   EXPECT_TRUE(form->PolYes.enabled && form->InvYes.enabled && form->GllYes.enabled);
-  EXPECT_EQ(fake.LastSound(), "sounds\\while.wav");
+  EXPECT_EQ(fake.LastSound(), "while.wav");
   EXPECT_EQ(form->Question.top, 416);
 
   // A new question hides them again and disables the lifelines until its reveal.
@@ -78,6 +78,7 @@ TEST_F(QuestionTest, APresentedQuestionHidesItsTextsUntilTheRevealAndNeverLonger
 }
 
 TEST_F(QuestionTest, AQuestionOfMoreThanSixtyFiveCharactersIsPlacedForTwoLines) {
+  StartGame();
   for (auto [length, top] : {std::pair{65, 416}, {66, 408}}) {
     form->Game.question = std::string(static_cast<std::size_t>(length), 'x');
     form->RevealQuestion();

@@ -134,7 +134,7 @@ TEST_P(SequencerWait, NothingHappensATickBeforeItEndsAndTheStepHappensAtIt) {
 // The waits count from their phase, not from a sound: silence keeps the
 // timetable (the inversion once gave control back at once without sound).
 TEST_P(SequencerWait, WithSoundOffEveryWaitIsTheSame) {
-  form->SoundOn = False;
+  form->SoundOn = false;
   const std::size_t sounds = fake.sounds.size();
   ExpectTheWait(GetParam());
   EXPECT_EQ(fake.sounds.size(), sounds);
@@ -152,10 +152,9 @@ using SequencerTest = support::GameScene;
 TEST_F(SequencerTest, EachQuestionHasItsSuspenseMusic) {
   const char* const kMusic[] = {
       nullptr,
-      "sounds\\while.wav",  "sounds\\while.wav",  "sounds\\while.wav",  "sounds\\while.wav",
-      "sounds\\while.wav",  "sounds\\while2.wav", "sounds\\while2.wav", "sounds\\while2.wav",
-      "sounds\\while2.wav", "sounds\\while2.wav", "sounds\\while3.wav", "sounds\\while3.wav",
-      "sounds\\while4.wav", "sounds\\while4.wav", "sounds\\while5.wav",
+      "while.wav",  "while.wav",  "while.wav",  "while.wav",  "while.wav",
+      "while2.wav", "while2.wav", "while2.wav", "while2.wav", "while2.wav",
+      "while3.wav", "while3.wav", "while4.wav", "while4.wav", "while5.wav",
   };
   StartGame();
   for (int n = 1; n <= 15; ++n) {

@@ -37,7 +37,7 @@ TEST_F(LifelineTest, TheHalfKeepsTheRightAnswerAndTheRecordsSecondWhateverTheShu
     EXPECT_TRUE(form->PolNo.visible);
     EXPECT_EQ(form->Game.phase, Phase::LifelineDone);
     RunUntilWaiting();
-    EXPECT_EQ(fake.LastSound(), "sounds\\while.wav");
+    EXPECT_EQ(fake.LastSound(), "while.wav");
     Choose(Wrong() == second ? Wrong() % 4 + 1 : Wrong());  // a removed one: nothing happens
     EXPECT_EQ(form->Game.phase, Phase::LifelineDone);
     fake.Advance(1);  // the next game's shuffle draws from another clock
@@ -121,7 +121,7 @@ TEST_F(LifelineTest, UnderTheInversionAWrongChoiceClimbsAndTheRightOneLoses) {
   fake.Advance(0.4 * 7 + 1e-6);
   form->GameTimer_Timer();
   EXPECT_EQ(form->AField(right).picture, "AnsCorrect");
-  EXPECT_EQ(fake.LastSound(), "sounds\\wrong.wav");
+  EXPECT_EQ(fake.LastSound(), "wrong.wav");
   EXPECT_EQ(form->Game.paid, 5);
 }
 
@@ -175,7 +175,7 @@ TEST_F(LifelineTest, AHalfUsedInAnEarlierQuestionLeavesTheVoteToAllFourAnswers) 
   int others = 0;
   for (int k = 1; k <= 4; ++k) {
     if (k != form->Game.correct && k != form->Game.second) {
-      others += static_cast<int>(std::lround(form->GllBar(k).height / kBarPixelsPerVote));
+      others += static_cast<int>(std::lround(form->GllBar(k).height / DesktopLayout().barPixelsPerVote));
     }
   }
   EXPECT_GT(others, 0) << form->GllPer.caption;

@@ -41,7 +41,7 @@ TEST_F(GameEndTest, TheNameBoxAsksUntilANameOfAtMostSixteenCharactersComes) {
   EXPECT_EQ(list[0].Name, sixteen) << "kept exactly, spaces and all";
   EXPECT_EQ(list[0].Level, 1);
   EXPECT_EQ(list[1].Name, DefaultHighScoreName);
-  EXPECT_EQ(form->CurrentScreen, Screen::HighScores);
+  EXPECT_EQ(form->Game.screen, Screen::HighScores);
   EXPECT_EQ(form->High(1).caption, FormatHighScoreRow(1, list[0]));
 }
 
@@ -52,10 +52,10 @@ TEST_F(GameEndTest, AGameWithoutAPlaceReturnsToTheMenuWithoutABox) {
   RunUntilWaiting();
   EXPECT_EQ(BoxesSince(boxes), std::vector<std::string>{"Ups!|Domov ste odšli praznih rok!"_w});
   EXPECT_EQ(List(), DefaultHighScores());
-  EXPECT_EQ(form->CurrentScreen, Screen::None);
+  EXPECT_EQ(form->Game.screen, Screen::Menu);
   EXPECT_EQ(form->Menu1.left, 0);
   EXPECT_TRUE(form->MenuTitle.visible && form->Back1.visible);
-  EXPECT_EQ(fake.LastSound(), "sounds\\groove.wav");
+  EXPECT_EQ(fake.LastSound(), "groove.wav");
   for (const Control* c : form->ZOrder()) {
     if (c->visible) {
       EXPECT_TRUE(c->name.rfind("Menu", 0) == 0 || c->name == "Back1") << c->name;
@@ -74,7 +74,7 @@ TEST_F(GameEndTest, AListThatCannotBeWrittenIsReportedAndTheOldOneStays) {
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back(), "Napaka!|Seznama najboljših ni bilo mogoče shraniti."_w);
   EXPECT_TRUE(std::filesystem::is_directory(folder / "highscor.dat"));
-  EXPECT_EQ(form->CurrentScreen, Screen::None);
+  EXPECT_EQ(form->Game.screen, Screen::Menu);
   EXPECT_EQ(form->Menu1.left, 0);
 }
 
@@ -183,7 +183,7 @@ TEST_F(GameEndTest, AnEntryWrittenByAnotherGameWhileTheNameBoxIsOpenStays) {
       InsertEntry(expected, c.place, {"Jaz             ", seconds, 1});
     }
     EXPECT_EQ(List(), expected);
-    EXPECT_EQ(form->CurrentScreen, Screen::HighScores) << "the list shows where the game stands";
+    EXPECT_EQ(form->Game.screen, Screen::HighScores) << "the list shows where the game stands";
   }
 }
 

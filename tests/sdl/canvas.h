@@ -8,28 +8,20 @@
 
 #include <SDL.h>
 
+#include "platform/controls.h"
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/handles.h"
 #include "platform/sdl/painter.h"
-#include "window/controls.h"
 
 namespace lestvomat::sdl::test {
 
 class Canvas {
  public:
-  Canvas() {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    fonts_ = std::make_unique<Fonts>();
-    painter_ = std::make_unique<Painter>(renderer_, *fonts_);
-  }
-  ~Canvas() {
-    painter_.reset();
-    fonts_.reset();
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-  }
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
+  Canvas()
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer_(SDL_CreateSoftwareRenderer(surface_.get())),
+        fonts_(std::make_unique<Fonts>()),
+        painter_(std::make_unique<Painter>(renderer_.get(), *fonts_)) {}
 
   Painter& painter() { return *painter_; }
 
@@ -64,8 +56,8 @@ class Canvas {
   }
 
  private:
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  SurfacePtr surface_;
+  RendererPtr renderer_;
   std::unique_ptr<Fonts> fonts_;
   std::unique_ptr<Painter> painter_;
 };

@@ -16,11 +16,11 @@ namespace {
 
 constexpr Rgb kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x00FF00;
 
-SDL_Surface* TwoBands(int w, int h, Rgb top, Rgb bottom) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+SurfacePtr TwoBands(int w, int h, Rgb top, Rgb bottom) {
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   SDL_Rect upper{0, 0, w, h / 2}, lower{0, h / 2, w, h - h / 2};
-  SDL_FillRect(s, &upper, 0xFF000000 | top);
-  SDL_FillRect(s, &lower, 0xFF000000 | bottom);
+  SDL_FillRect(s.get(), &upper, 0xFF000000 | top);
+  SDL_FillRect(s.get(), &lower, 0xFF000000 | bottom);
   return s;
 }
 
@@ -28,11 +28,8 @@ class SceneTest : public ::testing::Test {
  protected:
   SceneTest() {
     // "Stripes": 100 x 100, red above, blue below; "Green": a whole window.
-    for (auto [name, s] : {std::pair{"Stripes", TwoBands(100, 100, kRed, kBlue)},
-                           std::pair{"Green", TwoBands(800, 600, kGreen, kGreen)}}) {
-      scene.AddPicture(name, s);
-      SDL_FreeSurface(s);
-    }
+    scene.AddPicture("Stripes", TwoBands(100, 100, kRed, kBlue).get());
+    scene.AddPicture("Green", TwoBands(800, 600, kGreen, kGreen).get());
   }
 
   void Draw() { scene.Draw(form.ZOrder()); }

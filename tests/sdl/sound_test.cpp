@@ -18,9 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(SoundPath, TheGameNamesBecomeFilesOfTheSoundsFolder) {
-  EXPECT_EQ(SoundPath("sounds\\intro.wav", "/usr/share/games/lestvomat/sounds"),
+  EXPECT_EQ(SoundPath("intro.wav", "/usr/share/games/lestvomat/sounds"),
             "/usr/share/games/lestvomat/sounds/intro.wav");
-  EXPECT_EQ(SoundPath("sounds\\intro.wav", "sounds"), "sounds/intro.wav");
+  EXPECT_EQ(SoundPath("intro.wav", "sounds"), "sounds/intro.wav");
   EXPECT_EQ(SoundPath("nothing.wav", "/w"), "/w/nothing.wav");
 }
 
@@ -78,20 +78,20 @@ TEST_F(SoundTest, OneSoundAtATimeAndMissingOrBrokenFilesAreSilent) {
   Sound sound(folder_ / "wav");
   ASSERT_TRUE(sound.HasDevice());
 
-  sound.Play("sounds\\short.wav", true);
+  sound.Play("short.wav", true);
   EXPECT_EQ(Mix_Playing(0), 1);
-  sound.Play("sounds\\missing.wav", false);  // halts the loop, plays nothing
+  sound.Play("missing.wav", false);  // halts the loop, plays nothing
   EXPECT_EQ(Mix_Playing(0), 0);
 
-  sound.Play("sounds\\short.wav", true);
-  sound.Play("sounds\\broken.wav", false);
+  sound.Play("short.wav", true);
+  sound.Play("broken.wav", false);
   EXPECT_EQ(Mix_Playing(0), 0);
 
   // Played once it ends by itself; looped it keeps going meanwhile.
-  sound.Play("sounds\\short.wav", false);
+  sound.Play("short.wav", false);
   EXPECT_EQ(Mix_Playing(0), 1);
   EXPECT_TRUE(FallsSilent());
-  sound.Play("sounds\\short.wav", true);
+  sound.Play("short.wav", true);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_EQ(Mix_Playing(0), 1) << "a looped sound stopped";
 }
@@ -100,7 +100,7 @@ TEST(SoundWithoutDevice, PlaysNothingAndDoesNotFail) {
   ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   Sound sound("sounds");
   EXPECT_FALSE(sound.HasDevice());
-  sound.Play("sounds\\intro.wav", true);
+  sound.Play("intro.wav", true);
 }
 
 }  // namespace

@@ -338,7 +338,7 @@ class Soak : public ::testing::Test {
       }
     }
     if (form->Game.paid == 15) ++counts.wins;
-    if (form->CurrentScreen == Screen::HighScores) {
+    if (form->Game.screen == Screen::HighScores) {
       // The list came up: the entry is in it with the name as typed.
       ++counts.listEntries;
       std::string padded = fake.lastName;

@@ -4,9 +4,10 @@
 
 #include <SDL.h>
 
+#include "game/text/cp1250.h"
+#include "platform/sdl/handles.h"
 #include "platform/sdl/modal_box.h"
 #include "platform/sdl/painter.h"
-#include "game/text/cp1250.h"
 
 namespace lestvomat::sdl {
 namespace {
@@ -21,20 +22,16 @@ class ErrorWindow {
                                  SDL_WINDOWPOS_CENTERED, kMaxWidth, 200,
                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS)),
         // The software renderer needs no GL for a few hundred pixels.
-        renderer_(window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE) : nullptr) {}
-  ~ErrorWindow() {
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
-  }
-  ErrorWindow(const ErrorWindow&) = delete;
-  ErrorWindow& operator=(const ErrorWindow&) = delete;
+        renderer_(window_ != nullptr
+                      ? SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE)
+                      : nullptr) {}
 
-  SDL_Window* window() const { return window_; }
-  SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Window* window() const { return window_.get(); }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
 
  private:
-  SDL_Window* window_;
-  SDL_Renderer* renderer_;
+  WindowPtr window_;
+  RendererPtr renderer_;  // made in the window, so freed first
 };
 
 }  // namespace

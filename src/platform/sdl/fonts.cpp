@@ -36,7 +36,7 @@ Fonts::Fonts() {
 }
 
 Fonts::~Fonts() {
-  for (auto& [key, font] : open_) TTF_CloseFont(font);
+  open_.clear();
   EndFontLookup();
 }
 
@@ -51,16 +51,15 @@ TTF_Font* Fonts::Open(const FontFile& file, double points) {
   // dpi, four times the points gives the exact pixel size.
   const long quarters = std::lround(points * 4);
   const auto key = std::make_tuple(&file, quarters);
-  if (auto it = open_.find(key); it != open_.end()) return it->second;
-  TTF_Font* font =
-      TTF_OpenFontIndexDPI(file.path.c_str(), static_cast<int>(quarters), file.index, 24, 24);
+  if (auto it = open_.find(key); it != open_.end()) return it->second.get();
+  FontPtr font(
+      TTF_OpenFontIndexDPI(file.path.c_str(), static_cast<int>(quarters), file.index, 24, 24));
   if (font == nullptr) {
     throw FontError("Pisave " + file.path + " ni mogoče odpreti.\n" + FontAdvice(), TTF_GetError());
   }
-  if (file.syntheticBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  open_.emplace(key, font);
-  return font;
+  if (file.syntheticBold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+  TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+  return open_.emplace(key, std::move(font)).first->second.get();
 }
 
 }  // namespace lestvomat::sdl

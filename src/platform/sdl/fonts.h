@@ -13,8 +13,9 @@
 
 #include <SDL_ttf.h>
 
+#include "platform/controls.h"
+#include "platform/sdl/handles.h"
 #include "platform/sdl/process.h"
-#include "window/controls.h"
 
 namespace lestvomat::sdl {
 
@@ -59,7 +60,7 @@ class Fonts {
   TTF_Font* Open(const FontFile& file, double points);
 
   FontFile label_, labelBold_, ui_, uiBold_;
-  std::map<std::tuple<const FontFile*, long>, TTF_Font*> open_;
+  std::map<std::tuple<const FontFile*, long>, FontPtr> open_;
 };
 
 }  // namespace lestvomat::sdl

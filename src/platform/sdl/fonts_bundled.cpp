@@ -40,11 +40,8 @@ std::vector<std::string> FontFolders() {
 
 // Whether the file opens as a font with every letter the game needs.
 bool Usable(const std::string& path) {
-  TTF_Font* font = TTF_OpenFont(path.c_str(), 12);
-  if (font == nullptr) return false;
-  const bool ok = HasNeededLetters(font);
-  TTF_CloseFont(font);
-  return ok;
+  const FontPtr font(TTF_OpenFont(path.c_str(), 12));
+  return font != nullptr && HasNeededLetters(font.get());
 }
 
 }  // namespace

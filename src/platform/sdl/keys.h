@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "window/keys.h"
+#include "platform/keys.h"
 
 namespace lestvomat::sdl {
 

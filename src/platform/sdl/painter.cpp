@@ -32,27 +32,19 @@ Painter::Painter(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fo
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-Painter::~Painter() {
-  for (auto& [key, c] : cache_) SDL_DestroyTexture(c.texture);
-}
-
 const Painter::Cached* Painter::Render(TTF_Font* font, const std::string& utf8, Rgb color) {
   if (utf8.empty()) return nullptr;
   std::string key(reinterpret_cast<const char*>(&font), sizeof font);
   key.append(reinterpret_cast<const char*>(&color), sizeof color);
   key += utf8;
   if (auto it = cache_.find(key); it != cache_.end()) return &it->second;
-  if (cache_.size() >= kMaxCachedTexts) {
-    for (auto& [k, c] : cache_) SDL_DestroyTexture(c.texture);
-    cache_.clear();
-  }
-  SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{R(color), G(color), B(color), 255});
+  if (cache_.size() >= kMaxCachedTexts) cache_.clear();
+  const SurfacePtr s(
+      TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{R(color), G(color), B(color), 255}));
   if (s == nullptr) return nullptr;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-  const Cached c{t, s->w, s->h};
-  SDL_FreeSurface(s);
+  TexturePtr t(SDL_CreateTextureFromSurface(renderer_, s.get()));
   if (t == nullptr) return nullptr;
-  return &cache_.emplace(std::move(key), c).first->second;
+  return &cache_.emplace(std::move(key), Cached{std::move(t), s->w, s->h}).first->second;
 }
 
 int Painter::TextWidth(TTF_Font* font, const std::string& utf8) {
@@ -67,13 +59,13 @@ void Painter::Text(TTF_Font* font, const std::string& utf8, Rgb color, int x, in
   if (c == nullptr) return;
   SDL_Rect dst{x, y, c->w, c->h};
   if (clip == nullptr) {
-    SDL_RenderCopy(renderer_, c->texture, nullptr, &dst);
+    SDL_RenderCopy(renderer_, c->texture.get(), nullptr, &dst);
     return;
   }
   SDL_Rect shown;
   if (!SDL_IntersectRect(&dst, clip, &shown)) return;
   const SDL_Rect src{shown.x - x, shown.y - y, shown.w, shown.h};
-  SDL_RenderCopy(renderer_, c->texture, &src, &shown);
+  SDL_RenderCopy(renderer_, c->texture.get(), &src, &shown);
 }
 
 void Painter::Fill(const SDL_Rect& r, Rgb color, std::uint8_t alpha) {

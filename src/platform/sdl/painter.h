@@ -10,8 +10,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "window/controls.h"
+#include "platform/controls.h"
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/handles.h"
 
 namespace lestvomat::sdl {
 
@@ -21,7 +22,6 @@ int Px(double v);
 class Painter {
  public:
   Painter(SDL_Renderer* renderer, Fonts& fonts);
-  ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
@@ -42,7 +42,7 @@ class Painter {
 
  private:
   struct Cached {
-    SDL_Texture* texture;
+    TexturePtr texture;
     int w, h;
   };
   const Cached* Render(TTF_Font* font, const std::string& utf8, Rgb color);

@@ -6,16 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include <SDL.h>
-
+#include "platform/sdl/handles.h"
 #include "platform/sdl/scene.h"
 
 namespace lestvomat::sdl {
 
-struct FreeSurface {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
 using DecodedPictures = std::vector<std::pair<std::string, SurfacePtr>>;
 
 // Every built-in picture that decodes. Needs no window or renderer, so the

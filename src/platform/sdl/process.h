@@ -64,7 +64,7 @@ void HandleProcessSignals();
 
 // On X11, after SDL_Init: the game's window destroyed by another program
 // (xkill, xdotool windowclose) ends the game as a close request does,
-// through Form_Unload with status 0, instead of through Xlib's exit(1).
+// through the window's Unload with status 0, instead of through Xlib's exit(1).
 void SurviveALostWindow();
 // True once that happened. SDL_Quit would then restore Xlib's own handler
 // before the last errors for the lost window arrive, and exit(1).

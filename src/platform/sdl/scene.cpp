@@ -18,15 +18,10 @@ SDL_Rect BoxOf(const Control& c) {
 
 Scene::Scene(Painter& painter) : painter_(painter) {}
 
-Scene::~Scene() {
-  for (auto& [name, p] : pictures_) SDL_DestroyTexture(p.texture);
-}
-
 bool Scene::AddPicture(const std::string& name, SDL_Surface* surface) {
-  SDL_Texture* t = SDL_CreateTextureFromSurface(painter_.renderer(), surface);
+  TexturePtr t(SDL_CreateTextureFromSurface(painter_.renderer(), surface));
   if (t == nullptr) return false;
-  if (auto old = pictures_.find(name); old != pictures_.end()) SDL_DestroyTexture(old->second.texture);
-  pictures_[name] = {t, surface->w, surface->h};
+  pictures_[name] = {std::move(t), surface->w, surface->h};
   return true;
 }
 
@@ -61,7 +56,7 @@ void Scene::DrawPicture(const Control& c) {
   const Picture& p = it->second;
   const SDL_Rect src{0, 0, std::min(p.w, box.w), std::min(p.h, box.h)};
   const SDL_Rect dst{box.x, box.y, src.w, src.h};
-  SDL_RenderCopy(painter_.renderer(), p.texture, &src, &dst);
+  SDL_RenderCopy(painter_.renderer(), p.texture.get(), &src, &dst);
 }
 
 void Scene::DrawLabel(const Control& c) {

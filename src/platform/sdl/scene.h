@@ -8,7 +8,8 @@
 
 #include <SDL.h>
 
-#include "window/controls.h"
+#include "platform/controls.h"
+#include "platform/sdl/handles.h"
 #include "platform/sdl/painter.h"
 
 namespace lestvomat::sdl {
@@ -16,9 +17,6 @@ namespace lestvomat::sdl {
 class Scene {
  public:
   explicit Scene(Painter& painter);
-  ~Scene();
-  Scene(const Scene&) = delete;
-  Scene& operator=(const Scene&) = delete;
 
   // Makes the texture of a decoded picture, once, at start-up. A name that
   // has none draws as a placeholder of its control's size.
@@ -28,7 +26,7 @@ class Scene {
 
  private:
   struct Picture {
-    SDL_Texture* texture;
+    TexturePtr texture;
     int w, h;
   };
   void DrawPicture(const Control& c);

@@ -31,56 +31,41 @@ SdlPlatform::SdlPlatform(const std::filesystem::path& sounds, bool inWindow) : i
   // of threads, at get()).
   std::future<std::unique_ptr<Fonts>> finding =
       std::async(kBesideIfPossible, [] { return std::make_unique<Fonts>(); });
-  try {
-    // In a window the scene is scaled to any size: smoothly, not in blocks.
-    if (inWindow_) SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    const Uint32 look = inWindow_ ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS;
-    const int place = inWindow_ ? SDL_WINDOWPOS_CENTERED : SDL_WINDOWPOS_UNDEFINED;
-    window_ = SDL_CreateWindow("Lestvomat", place, place, kWindowWidth, kWindowHeight,
-                               SDL_WINDOW_HIDDEN | look | ExtraWindowFlags());
-    if (window_ == nullptr) {
-      throw StartupError("Okna igre ni mogoče odpreti.", SDL_GetError());
-    }
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_ == nullptr) {
-      throw StartupError("V oknu igre ni mogoče risati.", SDL_GetError());
-    }
-    KeepLibrariesLoadedForTheLeakChecker();
-    // A display mode or a window larger than the game scales the scene and
-    // the mouse with it, its aspect kept.
-    SDL_RenderSetLogicalSize(renderer_, kWindowWidth, kWindowHeight);
-
-    fonts_ = finding.get();
-    painter_ = std::make_unique<Painter>(renderer_, *fonts_);
-    scene_ = std::make_unique<Scene>(*painter_);
-    sound_ = std::make_unique<Sound>(sounds);
-    // Typing is wanted only in the input box.
-    SDL_StopTextInput();
-  } catch (...) {
-    // A constructor that throws gets no destructor, and the error box and
-    // SDL_Quit still follow: let go of the renderer and the window here.
-    sound_.reset();
-    scene_.reset();
-    painter_.reset();
-    fonts_.reset();
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
-    throw;
+  // In a window the scene is scaled to any size: smoothly, not in blocks.
+  if (inWindow_) SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  const Uint32 look = inWindow_ ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS;
+  const int place = inWindow_ ? SDL_WINDOWPOS_CENTERED : SDL_WINDOWPOS_UNDEFINED;
+  window_.reset(SDL_CreateWindow("Lestvomat", place, place, kGameWidth, kGameHeight,
+                                 SDL_WINDOW_HIDDEN | look | ExtraWindowFlags()));
+  if (window_ == nullptr) {
+    throw StartupError("Okna igre ni mogoče odpreti.", SDL_GetError());
   }
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  if (renderer_ == nullptr) {
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
+  if (renderer_ == nullptr) {
+    throw StartupError("V oknu igre ni mogoče risati.", SDL_GetError());
+  }
+  KeepLibrariesLoadedForTheLeakChecker();
+  // A display mode or a window larger than the game scales the scene and
+  // the mouse with it, its aspect kept.
+  SDL_RenderSetLogicalSize(renderer_.get(), kGameWidth, kGameHeight);
+
+  fonts_ = finding.get();
+  painter_ = std::make_unique<Painter>(renderer_.get(), *fonts_);
+  scene_ = std::make_unique<Scene>(*painter_);
+  sound_ = std::make_unique<Sound>(sounds);
+  // Typing is wanted only in the input box.
+  SDL_StopTextInput();
 }
 
 SdlPlatform::~SdlPlatform() {
   // Libraries loaded since the start (the sound library and its decoders,
   // the picture loaders) must not be unloaded on the way out either.
   KeepLibrariesLoadedForTheLeakChecker();
-  sound_.reset();
-  scene_.reset();
-  painter_.reset();
-  fonts_.reset();
-  if (fullscreen_) SDL_SetWindowFullscreen(window_, 0);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  // The desktop gets its own mode back before the members go.
+  if (fullscreen_) SDL_SetWindowFullscreen(window_.get(), 0);
 }
 
 double SdlPlatform::Clock() {
@@ -95,10 +80,10 @@ double SdlPlatform::Clock() {
 
 void SdlPlatform::PlaySound(const std::string& file, bool loop) { sound_->Play(file, loop); }
 
-bool SdlPlatform::WindowShown() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) != 0; }
+bool SdlPlatform::WindowShown() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_SHOWN) != 0; }
 
 int SdlPlatform::DisplayIndex() const {
-  const int d = SDL_GetWindowDisplayIndex(window_);
+  const int d = SDL_GetWindowDisplayIndex(window_.get());
   return d < 0 ? 0 : d;
 }
 
@@ -130,7 +115,7 @@ bool SdlPlatform::SwitchDisplayMode(int width, int height) {
   if (!fullscreen_ && width == desktop.w && height == desktop.h) return runsAt();
   if (fullscreen_ && width == desktop.w && height == desktop.h) {
     // Back to the desktop: leaving full screen restores its mode.
-    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowFullscreen(window_.get(), 0);
     fullscreen_ = false;
     return runsAt();
   }
@@ -143,20 +128,20 @@ bool SdlPlatform::SwitchDisplayMode(int width, int height) {
       mode.h != height) {
     return false;
   }
-  if (SDL_SetWindowDisplayMode(window_, &mode) != 0) return false;
-  if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) return false;
+  if (SDL_SetWindowDisplayMode(window_.get(), &mode) != 0) return false;
+  if (SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN) != 0) return false;
   fullscreen_ = true;
   // SDL switches the mode when a full-screen window is shown, so show the
   // (still black) window now to learn whether the switch took.
   const bool wasShown = WindowShown();
   if (!wasShown) {
-    SDL_ShowWindow(window_);
+    SDL_ShowWindow(window_.get());
     DrawFrame();
   }
   if (runsAt()) return true;
-  SDL_SetWindowFullscreen(window_, 0);
+  SDL_SetWindowFullscreen(window_.get(), 0);
   fullscreen_ = false;
-  if (!wasShown) SDL_HideWindow(window_);
+  if (!wasShown) SDL_HideWindow(window_.get());
   return false;
 }
 
@@ -167,11 +152,11 @@ bool SdlPlatform::SetFullScreen(bool fullScreen) {
     return true;
   }
   inWindow_ = false;
-  SDL_SetWindowResizable(window_, SDL_FALSE);
-  SDL_SetWindowBordered(window_, SDL_FALSE);
-  SDL_SetWindowSize(window_, kWindowWidth, kWindowHeight);
-  SDL_SetWindowPosition(window_, 0, 0);
-  if (SwitchDisplayMode(kWindowWidth, kWindowHeight)) return true;
+  SDL_SetWindowResizable(window_.get(), SDL_FALSE);
+  SDL_SetWindowBordered(window_.get(), SDL_FALSE);
+  SDL_SetWindowSize(window_.get(), kGameWidth, kGameHeight);
+  SDL_SetWindowPosition(window_.get(), 0, 0);
+  if (SwitchDisplayMode(kGameWidth, kGameHeight)) return true;
   PrintError("Lestvomat", "celozaslonski način 800 × 600 tu ni na voljo; igra ostaja v oknu.");
   BecomeWindow();
   return false;
@@ -179,25 +164,25 @@ bool SdlPlatform::SetFullScreen(bool fullScreen) {
 
 void SdlPlatform::BecomeWindow() {
   // Leaving full screen gives the desktop its own mode back.
-  if (fullscreen_) SDL_SetWindowFullscreen(window_, 0);
+  if (fullscreen_) SDL_SetWindowFullscreen(window_.get(), 0);
   fullscreen_ = false;
   inWindow_ = true;
   // Pictures made from now on scale smoothly when the window grows.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_SetWindowBordered(window_, SDL_TRUE);
-  SDL_SetWindowResizable(window_, SDL_TRUE);
-  SDL_SetWindowSize(window_, kWindowWidth, kWindowHeight);
-  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  SDL_SetWindowBordered(window_.get(), SDL_TRUE);
+  SDL_SetWindowResizable(window_.get(), SDL_TRUE);
+  SDL_SetWindowSize(window_.get(), kGameWidth, kGameHeight);
+  SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 void SdlPlatform::ShowWindow(int left, int top, int width, int height) {
   // An ordinary window keeps the place and size it was made with.
   if (!fullscreen_ && !inWindow_) {
-    SDL_SetWindowPosition(window_, left, top);
-    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowPosition(window_.get(), left, top);
+    SDL_SetWindowSize(window_.get(), width, height);
   }
-  SDL_ShowWindow(window_);
-  SDL_RaiseWindow(window_);
+  SDL_ShowWindow(window_.get());
+  SDL_RaiseWindow(window_.get());
   DrawFrame();
 }
 
@@ -211,14 +196,14 @@ void SdlPlatform::TakePictures() {
   StartDecodingPictures();
   DecodedPictures pictures = decoding_.get();
   for (const auto& [name, surface] : pictures) {
-    if (name == "Icon") SDL_SetWindowIcon(window_, surface.get());
+    if (name == "Icon") SDL_SetWindowIcon(window_.get(), surface.get());
   }
   AddPictures(*scene_, std::move(pictures));
 }
 
 void SdlPlatform::DrawFrame(const ModalBox* box) {
-  if (form_ != nullptr) {
-    const std::vector<Control*>& controls = window::ZOrder(*form_);
+  if (events_ != nullptr) {
+    const std::vector<Control*>& controls = events_->ZOrder();
     if (PicturesPending() && ShowsAPicture(controls)) TakePictures();
     scene_->Draw(controls);
     shown_ = LookOf(controls);
@@ -226,13 +211,13 @@ void SdlPlatform::DrawFrame(const ModalBox* box) {
     scene_->Draw({});
   }
   if (box != nullptr) box->Draw(*painter_);
-  SDL_RenderPresent(renderer_);
+  SDL_RenderPresent(renderer_.get());
   ReportFirstFrame();
 }
 
 void SdlPlatform::RedrawIfChanged() {
-  if (form_ == nullptr || !WindowShown()) return;
-  if (LookOf(window::ZOrder(*form_)) != shown_) DrawFrame();
+  if (events_ == nullptr || !WindowShown()) return;
+  if (LookOf(events_->ZOrder()) != shown_) DrawFrame();
 }
 
 void SdlPlatform::PauseAndShow(int milliseconds) {
@@ -246,7 +231,7 @@ void SdlPlatform::PauseAndShow(int milliseconds) {
 }
 
 void SdlPlatform::RunModal(ModalBox& box) {
-  box.Layout(*painter_, kWindowWidth, kWindowHeight);
+  box.Layout(*painter_, kGameWidth, kGameHeight);
   // The window is closing: every box the ending handler still asks closes at once.
   if (closeRequested_) {
     box.Dismiss();
@@ -266,9 +251,9 @@ void SdlPlatform::RunModal(ModalBox& box) {
       break;
     }
     // Full screen or a window, also while the box waits.
-    if (e.type == SDL_KEYDOWN && e.key.repeat == 0 && form_ != nullptr &&
+    if (e.type == SDL_KEYDOWN && e.key.repeat == 0 && events_ != nullptr &&
         GameKey(e.key.keysym) == Key::FullScreen) {
-      window::KeyDown(*form_, Key::FullScreen);
+      events_->KeyDown(Key::FullScreen);
       DrawFrame(&box);
       continue;
     }
@@ -287,7 +272,7 @@ BoxAnswer SdlPlatform::MessageBox(const std::string& title, const std::string& t
 }
 
 std::string SdlPlatform::InputBox(const std::string& title, const std::string& prompt) {
-  if (!WindowShown()) SDL_ShowWindow(window_);
+  if (!WindowShown()) SDL_ShowWindow(window_.get());
   ModalBox box = ModalBox::Input(title, prompt);
   SDL_StartTextInput();
   TextEntryOpened();
@@ -307,13 +292,11 @@ void SdlPlatform::FatalError(const std::string& title, const std::string& text, 
 }
 
 int SdlPlatform::Run() {
-  Form1& form = *form_;
+  WindowEvents& window = *events_;
   TimerSchedule timers;
-  for (const window::TimerHandler& t : window::kTimers) {
-    timers.Add(t.timer(form), [&form, tick = t.tick] { tick(form); });
-  }
+  for (TimedHandler& t : window.Timers()) timers.Add(*t.timer, std::move(t.tick));
 
-  // Form_Load has shown the black first frame and loaded the sound library;
+  // The window's Load has shown the black first frame and loaded the sound library;
   // the intro's first picture is 1.2 s away. Decoding now keeps the
   // pictures off the start-up's path. (Not sooner: LeakSanitizer loses
   // track of the main thread's TLS when a library is loaded while another
@@ -336,15 +319,15 @@ int SdlPlatform::Run() {
           closeRequested_ = true;
           break;
         case SDL_MOUSEBUTTONDOWN:
-          window::MouseDown(form, e.button.x, e.button.y);
+          window.MouseDown(e.button.x, e.button.y);
           break;
         case SDL_MOUSEBUTTONUP:
-          window::MouseUp(form, e.button.x, e.button.y, e.button.button == SDL_BUTTON_LEFT);
+          window.MouseUp(e.button.x, e.button.y, e.button.button == SDL_BUTTON_LEFT);
           break;
         case SDL_KEYDOWN:
           if (e.key.repeat != 0) break;
           if (const std::optional<Key> key = GameKey(e.key.keysym)) {
-            window::KeyDown(form, *key);
+            window.KeyDown(*key);
             if (*key == Key::FullScreen) DrawFrame();
           }
           break;
@@ -365,7 +348,7 @@ int SdlPlatform::Run() {
     timers.Update(now);
     if (timers.RunDue(now)) RedrawIfChanged();
   }
-  window::Unload(form);
+  window.Unload();
   return 0;
 }
 

@@ -13,9 +13,10 @@
 
 #include <SDL.h>
 
-#include "window/window_events.h"
 #include "platform/platform.h"
+#include "platform/window_events.h"
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/handles.h"
 #include "platform/sdl/modal_box.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/pictures.h"
@@ -24,14 +25,11 @@
 
 namespace lestvomat::sdl {
 
-inline constexpr int kWindowWidth = 800;
-inline constexpr int kWindowHeight = 600;
-
 class SdlPlatform final : public Platform {
  public:
-  // Needs SDL's video up (audio is optional). Creates the window hidden, so
-  // an error before Form_Load shows it leaves nothing on the screen; finds
-  // the fonts. The game's sounds are in `sounds`. `inWindow` (--window): an
+  // Needs SDL's video up (audio is optional). Creates the window hidden,
+  // so an error before the window's Load shows it leaves nothing on the
+  // screen; finds the fonts. The game's sounds are in `sounds`. `inWindow` (--window): an
   // ordinary resizable window with the scene scaled into it, and the display
   // mode never switched. Throws StartupError or FontError.
   SdlPlatform(const std::filesystem::path& sounds, bool inWindow);
@@ -40,12 +38,12 @@ class SdlPlatform final : public Platform {
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
   // The window whose controls are drawn and whose handlers the loop calls.
-  // Called by main once, before Form_Load.
-  void Attach(Form1& form) { form_ = &form; }
+  // Called by main once, before its Load.
+  void Attach(WindowEvents& window) { events_ = &window; }
 
   // Runs the window until it closes (a close request, SIGINT, SIGTERM or
-  // CloseWindow), then Form_Unload; the process's exit code. Called by main
-  // after a successful Form_Load.
+  // CloseWindow), then its Unload; the process's exit code. Called by main
+  // after a successful Load.
   int Run();
 
   double Clock() override;
@@ -80,13 +78,14 @@ class SdlPlatform final : public Platform {
   bool WindowShown() const;
   int DisplayIndex() const;
 
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  // Freed in the reverse order: what draws before what it draws with.
+  WindowPtr window_;
+  RendererPtr renderer_;
   std::unique_ptr<Fonts> fonts_;
   std::unique_ptr<Painter> painter_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Sound> sound_;
-  Form1* form_ = nullptr;
+  WindowEvents* events_ = nullptr;
   // The pictures, decoded on a second thread once the window runs and
   // taken by the first frame that shows one, or sooner when they are ready.
   bool picturesStarted_ = false;

@@ -10,18 +10,21 @@
 
 namespace lestvomat::sdl {
 
-std::filesystem::path SoundPath(const std::string& gameName, const std::filesystem::path& folder) {
-  return folder / ShippedSoundFile(gameName.substr(gameName.find_last_of('\\') + 1));
+std::filesystem::path SoundPath(const std::string& name, const std::filesystem::path& folder) {
+  return folder / ShippedSoundFile(name);
 }
 
 Sound::Sound(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
+void Sound::FreeChunk::operator()(Mix_Chunk* chunk) const {
+  if (chunk != nullptr) mixer->FreeChunk(chunk);
+}
+
 Sound::~Sound() {
   if (!mixer_) return;
+  // Silence, then the chunks, then the device.
   mixer_->HaltChannel(-1);
-  for (auto& [path, chunk] : chunks_) {
-    if (chunk != nullptr) mixer_->FreeChunk(chunk);
-  }
+  chunks_.clear();
   mixer_->CloseAudio();
 }
 
@@ -45,14 +48,16 @@ bool Sound::Open() {
 
 bool Sound::HasDevice() { return Open(); }
 
-void Sound::Play(const std::string& gameName, bool loop) {
+void Sound::Play(const std::string& name, bool loop) {
   if (!Open()) return;
   mixer_->HaltChannel(-1);
-  const std::string path = SoundPath(gameName, folder_).string();
+  const std::string path = SoundPath(name, folder_).string();
   auto it = chunks_.find(path);
-  if (it == chunks_.end()) it = chunks_.emplace(path, mixer_->LoadWAV(path.c_str())).first;
+  if (it == chunks_.end()) {
+    it = chunks_.emplace(path, ChunkPtr(mixer_->LoadWAV(path.c_str()), {mixer_.get()})).first;
+  }
   if (it->second == nullptr) return;
-  mixer_->PlayChannel(0, it->second, loop ? -1 : 0);
+  mixer_->PlayChannel(0, it->second.get(), loop ? -1 : 0);
 }
 
 }  // namespace lestvomat::sdl

@@ -11,9 +11,9 @@ struct Mix_Chunk;
 
 namespace lestvomat::sdl {
 
-// The game names its files the Windows way ("sounds\\intro.wav"); every one
-// of them is in the sounds folder `folder`.
-std::filesystem::path SoundPath(const std::string& gameName, const std::filesystem::path& folder);
+// The file of the game's sound `name` ("intro.wav", from the sound table)
+// in the sounds folder `folder`, as this build ships it.
+std::filesystem::path SoundPath(const std::string& name, const std::filesystem::path& folder);
 
 class Sound {
  public:
@@ -28,18 +28,25 @@ class Sound {
 
   // Opens the mixer and the device if that was not tried yet.
   bool HasDevice();
-  // Halts whatever plays and starts `gameName`, looped if asked. Each file is
+  // Halts whatever plays and starts `name`, looped if asked. Each file is
   // decoded on its first play and kept.
-  void Play(const std::string& gameName, bool loop);
+  void Play(const std::string& name, bool loop);
 
  private:
   struct Mixer;
+  // Frees a chunk through the mixer that loaded it.
+  struct FreeChunk {
+    const Mixer* mixer = nullptr;
+    void operator()(Mix_Chunk* chunk) const;
+  };
   bool Open();
 
   std::filesystem::path folder_;
   bool tried_ = false;
   std::unique_ptr<Mixer> mixer_;  // null until opened, or when it cannot be
-  std::map<std::string, Mix_Chunk*> chunks_;  // nullptr: missing or broken
+  // Null: missing or broken.
+  using ChunkPtr = std::unique_ptr<Mix_Chunk, FreeChunk>;
+  std::map<std::string, ChunkPtr> chunks_;
 };
 
 }  // namespace lestvomat::sdl

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "window/controls.h"
+#include "platform/controls.h"
 
 namespace lestvomat::sdl {
 

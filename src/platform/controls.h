@@ -13,6 +13,11 @@ namespace lestvomat {
 enum class ControlKind { Picture, Label, Button };
 enum class Align { Left, Right, Center };
 
+// The game's screen: every control stands in these coordinates, and the
+// platform shows them at this size, or scaled with the aspect kept.
+inline constexpr int kGameWidth = 800;
+inline constexpr int kGameHeight = 600;
+
 // 24-bit RGB, 0xRRGGBB.
 using Rgb = std::uint32_t;
 inline constexpr Rgb kBlack = 0x000000;

@@ -1,0 +1,2 @@
+#include "game/text/lines.h"
+#include "lines.h"

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "../../game/text/lines.h"
+#include "platform/window_events.h"

@@ -1,0 +1,3 @@
+#include "window/form1.h"
+
+#include "platform/window_events.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "game/text/lines.h"
+#include "platform/platform.h"
