@@ -7,7 +7,7 @@ void Form1::NewQue() {
   Game.NextQuestion();
   Izhod.visible = true;
   PaintLadder();
-  LoadQue(Game.questionNo);
+  if (!LoadQue(Game.questionNo)) return;
   for (int i = 1; i <= 4; ++i) AField(i).visible = true;
   Question.visible = false;
   QField.visible = true;

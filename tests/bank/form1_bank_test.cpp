@@ -214,10 +214,10 @@ TEST_F(BankFolder, ABankWhoseLevelsCannotAllBeReadEndsTheProgramAtStartUp) {
     emptyAnswer = EncodeBank(levels, BuildCharCode(CharCodeList)).bytes;
   }
   struct Case {
-    const char* what;
+    std::string what;
     std::string bytes;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"the header alone", good.substr(0, kBankHeaderSize)},
       {"the last level's last byte cut", good.substr(0, good.size() - 1)},
       {"more records counted than stored", withByte(2 + 3 * (2 - 1), 255)},
@@ -229,6 +229,14 @@ TEST_F(BankFolder, ABankWhoseLevelsCannotAllBeReadEndsTheProgramAtStartUp) {
       {"an empty answer", emptyAnswer},
       {"\"LQ\" and 0xFF bytes", "LQ" + std::string(45, '\xFF')},
   };
+  // A count one off reads into the next level's records, or stops short
+  // of them: every level, wherever it lies in the file.
+  for (int level = 1; level <= 15; ++level) {
+    const std::size_t at = 2 + 3 * static_cast<std::size_t>(level - 1);
+    const int count = static_cast<unsigned char>(good[at]);
+    cases.push_back({"level " + std::to_string(level) + " counted one more", withByte(at, count + 1)});
+    cases.push_back({"level " + std::to_string(level) + " counted one fewer", withByte(at, count - 1)});
+  }
   ASSERT_GT(last, 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
