@@ -62,6 +62,7 @@ TEST(SettingsFile, DamagedOrForeignFilesGiveTheDefaults) {
       "version=1\nsound = off\n",                         // spaces are not trimmed
       "version=1\nvolume=3\n",                            // an unknown key
       "version=1\nsound=off\nsound=on\n",                 // a key twice
+      "version=1\nsound=on\nsound=off\n",                 // (the last is no default)
       "version=1\ndisplay=fullscreen\ndisplay=window\n",  //
       "version=1\nsound=off\n\x01\x02\xff\n",             // binary garbage
   };

@@ -117,18 +117,27 @@ TEST(Startup, RemovesOldTemporaryFilesOfEveryKeptFile) {
     std::ofstream(folder / name) << "half";
     fs::last_write_time(folder / name, fs::file_time_type::clock::now() - age);
   };
-  const std::vector<std::string> removed = {".highscor.dat.a1B2c3", ".asked.txt.Q9w8E7",
-                                            ".settings.txt.zZ0yY1"};
-  const std::vector<std::string> kept = {".asked.txt.abc", ".memory.sys.a1B2c3"};
+  // A temporary file's name as the system's ReplaceFile makes it.
+  const auto temporary = [](const std::string& file, int n) {
+#ifdef _WIN32
+    return "." + file + ".4242." + std::to_string(n);
+#else
+    return "." + file + ".a1B2c" + std::to_string(n);
+#endif
+  };
+  const std::vector<std::string> removed = {temporary("highscor.dat", 1), temporary("asked.txt", 2),
+                                            temporary("settings.txt", 3)};
+  const std::vector<std::string> kept = {".asked.txt.abc", temporary("memory.sys", 4)};
   for (const std::string& name : removed) put(name, std::chrono::minutes(11));
   for (const std::string& name : kept) put(name, std::chrono::minutes(60));
-  put(".settings.txt.Zz9Yy8", std::chrono::minutes(1));  // another game's write in progress
+  const std::string young = temporary("settings.txt", 5);
+  put(young, std::chrono::minutes(1));  // another game's write in progress
   FakePlatform fake;
   Form1 form{fake, folder};
   ASSERT_TRUE(form.Form_Load());
   for (const std::string& name : removed) EXPECT_FALSE(fs::exists(folder / name)) << name;
   for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
-  EXPECT_TRUE(fs::exists(folder / ".settings.txt.Zz9Yy8"));
+  EXPECT_TRUE(fs::exists(folder / young));
 }
 
 }  // namespace

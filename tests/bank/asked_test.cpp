@@ -107,6 +107,7 @@ TEST(AskedFile, AnythingButItsOwnGoodFileMeansNothingAskedYet) {
       {"cut short", good.substr(0, good.size() / 2), bank, Counts(3)},
       {"a line too many", good + "16 3\n", bank, Counts(3)},
       {"a record past the level", replaced("2 3 1\n", "2 3 3\n"), bank, Counts(3)},
+      {"a good record, then one past the level", replaced("2 3 1\n", "2 3 1 3\n"), bank, Counts(3)},
       {"a negative record", replaced("2 3 1\n", "2 3 -1\n"), bank, Counts(3)},
       {"a word that is no number", replaced("2 3 1\n", "2 3 x\n"), bank, Counts(3)},
       {"levels out of order", replaced("2 3 1\n", "3 3 1\n"), bank, Counts(3)},

@@ -144,6 +144,28 @@ TEST_F(BankFolder, TheShuffleIsAPermutationThatReachesEveryOrder) {
   for (const auto& [order, count] : orders) EXPECT_GT(count, 50);
 }
 
+// The record dealt and the order of its answers come from draws of their
+// own: knowing which question came says nothing of where its right answer
+// stands. (Both are drawn within one tick of the clock.)
+TEST_F(BankFolder, WhereTheRightAnswerStandsDoesNotFollowTheRecordDealt) {
+  WriteBytes(Bank(kRecords));
+  GameFiles files = FilesInFolder(folder);
+  files.highScores.clear();  // nothing kept: the test is the draws, not the file
+  Form1 game(fake, files);
+  ASSERT_TRUE(game.OpenBank());
+  std::map<std::string, std::array<int, 5>> slots;  // question -> where its right answer stood
+  for (int i = 0; i < 1200; ++i) {
+    fake.Advance(0.37);
+    game.LoadQue(2);
+    ++slots[game.Game.question][static_cast<std::size_t>(game.Game.correct)];
+  }
+  ASSERT_EQ(slots.size(), 3u);
+  // About 100 each.
+  for (const auto& [question, counts] : slots) {
+    for (int slot = 1; slot <= 4; ++slot) EXPECT_GT(counts[static_cast<std::size_t>(slot)], 60) << question << " slot " << slot;
+  }
+}
+
 TEST_F(BankFolder, EveryRecordOfALevelIsDrawnAndOneRecordAlwaysComesBack) {
   WriteBytes(Bank(kRecords));
   ASSERT_TRUE(form->OpenBank());
