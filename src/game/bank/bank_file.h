@@ -66,7 +66,8 @@ void ApplyMarkers(BankRecord& record);
 // start-up): the bank ends before its fifth string does, or one of its
 // strings is empty.
 std::optional<BankRecord> ReadQuestion(std::istream& bank, std::int32_t levelOffset,
-                        const CharCodeTable& charCode, int index, std::string& bitBuffer);
+                                       const CharCodeTable& charCode, int index,
+                                       std::string& bitBuffer);
 
 // Whether every level of `index` can be played: it holds at least one
 // record, and its LevelCount records, each with a question and four
