@@ -72,7 +72,7 @@ void BM_ReadQuestion(benchmark::State& state) {
   const int record = static_cast<int>(state.range(0));
   std::string bits;
   for (auto _ : state) {
-    BankRecord r = ReadQuestion(bank, index.offset[kFullLevel], charCode, record, bits);
+    std::optional<BankRecord> r = ReadQuestion(bank, index.offset[kFullLevel], charCode, record, bits);
     benchmark::DoNotOptimize(r);
   }
 }

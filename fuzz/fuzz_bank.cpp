@@ -8,6 +8,7 @@
 // damaged counts that LoadQue clamps, and the shuffle it does afterwards.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -40,9 +41,11 @@ void PurePath(const std::string& bytes, const CharCodeTable& charCode) {
     for (const int record : {0, count - 1, count}) {
       if (record < 0) continue;
       std::string bits = "1010";  // left over from an earlier question
-      const BankRecord question = ReadQuestion(bank, index.offset[level], charCode, record, bits);
-      CheckText(question);
+      const std::optional<BankRecord> read = ReadQuestion(bank, index.offset[level], charCode, record, bits);
       FUZZ_CHECK(bits.size() < 7);
+      if (!read) continue;
+      const BankRecord& question = *read;
+      CheckText(question);
       // The alphabet has no CR: one comes only from the first "|", so no
       // "|" stands before it, and without one there is no "|" at all.
       const std::size_t cr = question.question.find('\r');
@@ -67,7 +70,8 @@ void GamePath(const std::string& bytes) {
   if (!opened) return;
   for (int level = 1; level <= kBankLevels; ++level) {
     fake.Advance(0.37);  // another seed, another record
-    form.LoadQue(level);
+    // A bank that opens gives every question whole.
+    FUZZ_CHECK(form.LoadQue(level));
     FUZZ_CHECK(form.Game.correct >= 1 && form.Game.correct <= 4);
     FUZZ_CHECK(form.Game.second >= 1 && form.Game.second <= 4);
     FUZZ_CHECK(form.Game.correct != form.Game.second);

@@ -191,11 +191,12 @@ void Form1::MouseUp(double x, double y, bool leftButton) {
 }
 
 // A key is a click on the middle of its control: whatever lies in front
-// there takes it, and a control that is hidden, disabled or covered takes no
-// key, as it would take no click.
+// there takes it, and a control that is hidden, disabled, covered or slid
+// out of the window takes no key, as it would take no click.
 bool Form1::ClickByKey(Control& c) {
-  if (Control* const target = HitTest(c.left + c.width / 2, c.top + c.height / 2);
-      target == &c && c.enabled && c.onClick) {
+  const double x = c.left + c.width / 2, y = c.top + c.height / 2;
+  if (x < 0 || x >= layout_->width || y < 0 || y >= layout_->height) return false;
+  if (Control* const target = HitTest(x, y); target == &c && c.enabled && c.onClick) {
     c.onClick(c.index);
     return true;
   }

@@ -107,7 +107,9 @@ class Form1 {
   // ---- Question bank and presentation (open_bank.cpp, question.cpp). ----
   // Builds CharCode and opens memory.sys; false when the program must end.
   bool OpenBank();
-  void LoadQue(int level);
+  // Draws the level's next question; false when the bank can no longer
+  // give it whole, and the program ends.
+  bool LoadQue(int level);
   void NewQue();
   void RevealQuestion();
 

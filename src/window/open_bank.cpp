@@ -12,24 +12,31 @@
 #include "window/form1.h"
 
 namespace lestvomat {
+namespace {
+
+// The game's own bank by its old name; one given with --bank by its path.
+std::string BankName(const std::filesystem::path& path) {
+  return path.filename() == "memory.sys" ? std::string("memory.sys") : Utf8ToCp1250(path.string());
+}
+
+const std::string kCutShort = "Datoteka z vprašanji "_w;
+const std::string kDamaged = " je prekratka ali poškodovana."_w;
+
+}  // namespace
 
 bool Form1::OpenBank() {
   CharCode = BuildCharCode(CharCodeList);
 
   const std::filesystem::path& path = files_.bank;
-  // The game's own bank by its old name; one given with --bank by its path.
-  const std::string name = path.filename() == "memory.sys" ? std::string("memory.sys")
-                                                           : Utf8ToCp1250(path.string());
+  const std::string name = BankName(path);
   const auto fail = [this, &name](const std::string& before, const std::string& after) {
     platform().FatalError("Napaka!"_w, before + name + after, BoxIcon::Stop);
     return false;
   };
   const std::string cannotOpen = "Datoteke z vprašanji "_w;
-  const std::string cutShort = "Datoteka z vprašanji "_w;
-  const std::string damaged = " je prekratka ali poškodovana."_w;
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
-    return fail(cutShort, " je mapa, ne datoteka.");
+    return fail(kCutShort, " je mapa, ne datoteka.");
   }
   // Opening a pipe named memory.sys would wait for a writer that never
   // comes: only a regular file is opened.
@@ -50,12 +57,12 @@ bool Form1::OpenBank() {
     platform().FatalError("Napaka!"_w, "Gonilnik za pomnilnik je poškodovan!."_w, BoxIcon::None);
     return false;
   }
-  if (header.size() < kBankHeaderSize) return fail(cutShort, damaged);
+  if (header.size() < kBankHeaderSize) return fail(kCutShort, kDamaged);
 
   const BankIndex index = ParseBankIndex(header);
   // A level that cannot be read whole would show empty questions, and
   // judge them, in the middle of a game.
-  if (!AllLevelsReadable(bank_, index, CharCode)) return fail(cutShort, damaged);
+  if (!AllLevelsReadable(bank_, index, CharCode)) return fail(kCutShort, kDamaged);
   LevelCount = index.count;
   LevelOffset = index.offset;
   RecallAskedQuestions(header);
@@ -69,6 +76,7 @@ void Form1::RecallAskedQuestions(const std::string& header) {
   askedFile_.clear();
   if (files_.highScores.empty()) return;
   askedFile_ = files_.highScores.parent_path() / "asked.txt";
+  RemoveLeftoverTemporaries(askedFile_);
   // Far more than the largest bank's file; anything longer is not ours.
   constexpr std::size_t kLimit = 1 << 14;
   if (const auto text = ReadSmallFile(askedFile_, kLimit)) {
@@ -76,7 +84,7 @@ void Form1::RecallAskedQuestions(const std::string& header) {
   }
 }
 
-void Form1::LoadQue(int level) {
+bool Form1::LoadQue(int level) {
   Randomize();
   // A count byte below 100 would give a negative count; the first record is
   // the harmless reading of such a damaged bank.
@@ -87,7 +95,16 @@ void Form1::LoadQue(int level) {
   if (dealt >= 0 && !askedFile_.empty()) ReplaceFile(askedFile_, AskedText(asked_));
 
   BitBuffer.clear();
-  const BankRecord question = ReadQuestion(bank_, LevelOffset[level], CharCode, record, BitBuffer);
+  const std::optional<BankRecord> read = ReadQuestion(bank_, LevelOffset[level], CharCode, record, BitBuffer);
+  if (!read) {
+    // The file changed under the running game: no blank question is shown
+    // and judged; the game ends as a damaged bank ends it at start-up.
+    GameTimer.enabled = false;
+    platform_.FatalError("Napaka!"_w, kCutShort + BankName(files_.bank) + kDamaged, BoxIcon::Stop);
+    platform_.CloseWindow();
+    return false;
+  }
+  const BankRecord& question = *read;
 
   Randomize();
   std::array<std::int16_t, 5> perm{};  // 1..4
@@ -106,6 +123,7 @@ void Form1::LoadQue(int level) {
     if (perm[i] == 2) kept = i;
   }
   Game.Deal(question.question, shown, right, kept);
+  return true;
 }
 
 }  // namespace lestvomat

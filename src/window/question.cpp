@@ -4,7 +4,7 @@ namespace lestvomat {
 
 void Form1::NewQue() {
   Game.NextQuestion();
-  LoadQue(Game.questionNo);
+  if (!LoadQue(Game.questionNo)) return;
   MouseHeld = false;
   PlayWav(Sound::NewQuestion);
   StartPhaseClock();

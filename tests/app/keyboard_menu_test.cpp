@@ -3,6 +3,8 @@
 // would act; the focus frame shows only once a key has been used.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <string>
 
 #include "game/text/cp1250.h"
@@ -13,6 +15,7 @@ namespace lestvomat {
 namespace {
 
 using support::Click;
+using support::RunTimer;
 
 class KeyboardMenu : public support::GameScene {
  protected:
@@ -157,6 +160,88 @@ TEST_F(KeyboardMenu, NoLifelineKeyOnceAnAnswerIsChosen) {
   EXPECT_EQ(fake.boxes.size(), boxes);
   EXPECT_EQ(fake.sounds.size(), sounds);
   EXPECT_TRUE(form->PolYes.visible && form->GllYes.visible && form->InvYes.visible);
+}
+
+// Each key that stands for a control's click, in a state where that control
+// takes a click and in one where it does not (disabled, hidden or covered):
+// the key acts exactly when the click would.
+TEST_F(KeyboardMenu, EachControlKeyActsExactlyWhereItsClickWould) {
+  struct Snapshot {
+    Phase phase;
+    int questionNo;
+    std::array<LifelineUse, 3> lifelines;
+    std::size_t boxes, sounds;
+    Screen screen;
+    bool closing;
+    bool operator==(const Snapshot&) const = default;
+  };
+  const auto now = [this] {
+    return Snapshot{form->Game.phase,  form->Game.questionNo, form->Game.lifelines, fake.boxes.size(),
+                    fake.sounds.size(), form->Game.screen,   fake.closeRequested};
+  };
+  // The game presented question 1 and has not yet shown it.
+  const auto beforeTheReveal = [this] {
+    Click(*form, form->Menu1);
+    for (int tick = 0; form->Game.questionNo < 1 && tick < 1000; ++tick) {
+      fake.Advance(0.02);
+      form->GameTimer_Timer();
+    }
+    ASSERT_EQ(form->Game.phase, Phase::Question);
+  };
+  const auto shown = [this] { ReachQuestion(2); };
+  const auto duringTheVote = [this] {
+    ReachQuestion(2);
+    Click(*form, form->GllYes);
+    ASSERT_EQ(form->Game.phase, Phase::Voting);
+  };
+  const auto duringTheOpening = [this] {
+    Keys({Key::Down, Key::Enter});  // started by keys: the focus stays on its row
+    RunTimer(fake, form->GameTimer, 2, [this] { form->GameTimer_Timer(); });
+    ASSERT_EQ(form->Game.phase, Phase::Opening);
+  };
+  // The menu used by keys, then a question on the screen: no row is there.
+  const auto menuByKeysThenAQuestion = [this] {
+    Keys({Key::Down, Key::Down});
+    ReachQuestion(2);
+  };
+  const auto menuFocused = [this] { Keys({Key::Down, Key::Down}); };  // on the list's row
+  struct Row {
+    const char* where;
+    std::function<void()> reach;
+    Key key;
+    bool acts;
+  };
+  const Row rows[] = {
+      {"P, the question shown", shown, Key::P, true},
+      {"G, the question shown", shown, Key::G, true},
+      {"I, the question shown", shown, Key::I, true},
+      {"Escape, the question shown", shown, Key::Escape, true},
+      {"Enter, the menu's row focused", menuFocused, Key::Enter, true},
+      {"P before the reveal", beforeTheReveal, Key::P, false},
+      {"G before the reveal", beforeTheReveal, Key::G, false},
+      {"I before the reveal", beforeTheReveal, Key::I, false},
+      {"P during the vote", duringTheVote, Key::P, false},
+      {"G during the vote", duringTheVote, Key::G, false},
+      {"I during the vote", duringTheVote, Key::I, false},
+      {"Escape during the vote", duringTheVote, Key::Escape, false},
+      {"Escape during the opening", duringTheOpening, Key::Escape, false},
+      {"P during the opening", duringTheOpening, Key::P, false},
+      {"Enter during the opening", duringTheOpening, Key::Enter, false},
+      {"Enter in a question", menuByKeysThenAQuestion, Key::Enter, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.where);
+    fake = support::FakePlatform{};
+    ASSERT_NO_FATAL_FAILURE(ToTheMenu(fake, folder, form));
+    ASSERT_NO_FATAL_FAILURE(row.reach());
+    const Snapshot before = now();
+    form->KeyDown(row.key);
+    if (row.acts) {
+      EXPECT_NE(now(), before);
+    } else {
+      EXPECT_EQ(now(), before);
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/settings/settings_file.h"
@@ -61,6 +62,7 @@ TEST(SettingsFile, DamagedOrForeignFilesGiveTheDefaults) {
       "version=1\nsound = off\n",                         // spaces are not trimmed
       "version=1\nvolume=3\n",                            // an unknown key
       "version=1\nsound=off\nsound=on\n",                 // a key twice
+      "version=1\nsound=on\nsound=off\n",                 // (the last is no default)
       "version=1\ndisplay=fullscreen\ndisplay=window\n",  //
       "version=1\nsound=off\n\x01\x02\xff\n",             // binary garbage
   };
@@ -168,6 +170,39 @@ TEST_F(KeptSettings, TheCommandLineWindowWinsForItsRunAndIsNotKept) {
   EXPECT_EQ(form->Opt2Button.caption, "V oknu");
   Click(*form, form->Opt1Button);  // sound off is kept, the window is not
   EXPECT_EQ(LoadSettings(file), (Settings{false, true}));
+
+  // Switched to full screen in such a run, by the key or the button, the
+  // game keeps full screen: the next ordinary start opens as this one now
+  // shows, never in the window of the command line.
+  struct Case {
+    const char* what;
+    std::optional<Settings> kept;  // nothing: no file
+    bool byKey;
+  };
+  const Case cases[] = {
+      {"full screen kept, the key", Settings{true, true}, true},
+      {"full screen kept, the button", Settings{false, true}, false},
+      {"nothing kept, the key", std::nullopt, true},
+      {"a window kept, the key", Settings{true, false}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(file);
+    if (c.kept) ASSERT_TRUE(SaveSettings(file, *c.kept));
+    Start(/*inWindow=*/true);
+    if (c.byKey) {
+      form->KeyDown(Key::FullScreen);
+    } else {
+      OpenSettings();
+      Click(*form, form->Opt2Button);
+    }
+    ASSERT_TRUE(fake.fullScreen);
+    EXPECT_EQ(LoadSettings(file), (Settings{c.kept.value_or(Settings{}).soundOn, true}));
+    EXPECT_EQ(fs::exists(file), c.kept.has_value()) << "nothing changed from the defaults";
+    Start();
+    EXPECT_TRUE(fake.fullScreen) << "the next ordinary start";
+    EXPECT_TRUE(fake.fullScreenRequests.empty());
+  }
 }
 
 TEST_F(KeptSettings, ARefusedFullScreenKeepsTheWindowAndTheFile) {

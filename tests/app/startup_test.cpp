@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "game/scores/highscore_file.h"
 #include "game/text/cp1250.h"
@@ -84,7 +88,10 @@ TEST(Startup, TheFilesAreTakenWhereTheyAreGivenAndTheListsFolderIsMade) {
 
   EXPECT_EQ(std::filesystem::file_size(files.highScores), 204u);
   EXPECT_TRUE(support::IsPrivateFolder(files.highScores.parent_path()));
-  // Nothing is written beside the bank.
+  // Nothing is written beside the bank, where an installed game cannot
+  // write: which questions were asked is kept beside the list.
+  form.LoadQue(1);
+  EXPECT_TRUE(std::filesystem::exists(files.highScores.parent_path() / "asked.txt"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data),
                           std::filesystem::directory_iterator()), 1);
 
@@ -98,6 +105,39 @@ TEST(Startup, TheFilesAreTakenWhereTheyAreGivenAndTheListsFolderIsMade) {
   form.MouseUp(400, 300);
   form.Menu2_Click();
   EXPECT_NE(form.High(1).caption.find("Ana"), std::string::npos) << form.High(1).caption;
+}
+
+// A crash between writing a kept file and renaming it leaves its temporary
+// file; the next start removes the old ones of every file it keeps.
+TEST(Startup, RemovesOldTemporaryFilesOfEveryKeptFile) {
+  namespace fs = std::filesystem;
+  const TempFolder folder;
+  support::WriteTestBank(folder);
+  const auto put = [&](const std::string& name, std::chrono::minutes age) {
+    std::ofstream(folder / name) << "half";
+    fs::last_write_time(folder / name, fs::file_time_type::clock::now() - age);
+  };
+  // A temporary file's name as the system's ReplaceFile makes it.
+  const auto temporary = [](const std::string& file, int n) {
+#ifdef _WIN32
+    return "." + file + ".4242." + std::to_string(n);
+#else
+    return "." + file + ".a1B2c" + std::to_string(n);
+#endif
+  };
+  const std::vector<std::string> removed = {temporary("highscor.dat", 1), temporary("asked.txt", 2),
+                                            temporary("settings.txt", 3)};
+  const std::vector<std::string> kept = {".asked.txt.abc", temporary("memory.sys", 4)};
+  for (const std::string& name : removed) put(name, std::chrono::minutes(11));
+  for (const std::string& name : kept) put(name, std::chrono::minutes(60));
+  const std::string young = temporary("settings.txt", 5);
+  put(young, std::chrono::minutes(1));  // another game's write in progress
+  FakePlatform fake;
+  Form1 form{fake, folder};
+  ASSERT_TRUE(form.Form_Load());
+  for (const std::string& name : removed) EXPECT_FALSE(fs::exists(folder / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
+  EXPECT_TRUE(fs::exists(folder / young));
 }
 
 }  // namespace

@@ -47,6 +47,32 @@ TEST(DealRecord, AFreshLevelDrawsAsAPlainUniformDrawDoes) {
   }
 }
 
+// From a level partly asked, evenly spread draws deal every record left
+// equally often, and none asked: the order of the rest stays unforeseeable.
+TEST(DealRecord, APartlyAskedLevelDrawsEvenlyOverTheRecordsLeft) {
+  const std::vector<std::vector<bool>> levels = {
+      {true, true, true, true, true, false, false, false, false, false},
+      {true, false, true, false, true, false, true, false, true, false},
+      {false, true, true, true, true, true, true, true, true, false},
+      {true, true, true, true, true, true, true, true, false, true},
+      {false, false, false, true},
+  };
+  for (const std::vector<bool>& level : levels) {
+    const auto left = static_cast<int>(std::count(level.begin(), level.end(), false));
+    const int draws = 100 * left;
+    std::vector<int> dealt(level.size(), 0);
+    for (int k = 0; k < draws; ++k) {
+      std::vector<bool> asked = level;
+      const int record = DealRecord(asked, (k + 0.5) / draws);
+      ASSERT_GE(record, 0);
+      ++dealt[static_cast<std::size_t>(record)];
+    }
+    for (std::size_t r = 0; r < level.size(); ++r) {
+      EXPECT_EQ(dealt[r], level[r] ? 0 : 100) << "record " << r << " of a level with " << left << " left";
+    }
+  }
+}
+
 TEST(AskedFile, ReadsBackWhatItWrote) {
   AskedQuestions asked = NoneAsked(0x9f2c4e1a0b7d3e55ULL, Counts(54));
   asked.asked[1][0] = asked.asked[1][53] = asked.asked[15][7] = true;
@@ -81,6 +107,7 @@ TEST(AskedFile, AnythingButItsOwnGoodFileMeansNothingAskedYet) {
       {"cut short", good.substr(0, good.size() / 2), bank, Counts(3)},
       {"a line too many", good + "16 3\n", bank, Counts(3)},
       {"a record past the level", replaced("2 3 1\n", "2 3 3\n"), bank, Counts(3)},
+      {"a good record, then one past the level", replaced("2 3 1\n", "2 3 1 3\n"), bank, Counts(3)},
       {"a negative record", replaced("2 3 1\n", "2 3 -1\n"), bank, Counts(3)},
       {"a word that is no number", replaced("2 3 1\n", "2 3 x\n"), bank, Counts(3)},
       {"levels out of order", replaced("2 3 1\n", "3 3 1\n"), bank, Counts(3)},

@@ -153,13 +153,23 @@ TEST(ReadQuestion, SeeksByOneBasedPositionAfterAnEarlierReadHitTheEnd) {
       junk + EncodeAll({Rec("Ena|dva", "x_y", "b", "c", "d"), Rec("Tri?", "e", "f", "g", "h")});
   std::istringstream bank(bytes);
   std::string bitBuffer = "1111111";
-  ReadQuestion(bank, 11, Table(), 40, bitBuffer);  // runs into the end of the stream
+  // Running into the end of the stream gives no record.
+  EXPECT_EQ(ReadQuestion(bank, 11, Table(), 40, bitBuffer), std::nullopt);
   ASSERT_TRUE(bank.eof());
   bitBuffer = "101";
   EXPECT_EQ(ReadQuestion(bank, 11, Table(), 0, bitBuffer), (BankRecord{"Ena\rdva", {"x,y", "b", "c", "d"}}));
   EXPECT_EQ(ReadQuestion(bank, 11, Table(), 1, bitBuffer), (BankRecord{"Tri?", {"e", "f", "g", "h"}}));
-  // A start past the end of the file gives an empty record.
-  EXPECT_EQ(ReadQuestion(bank, 60000, Table(), 0, bitBuffer), BankRecord{});
+  EXPECT_EQ(ReadQuestion(bank, 60000, Table(), 0, bitBuffer), std::nullopt) << "a start past the end";
+
+  // Cut anywhere before the second record's fifth string ends, it is not
+  // read whole; whole, it is, however it ends.
+  for (std::size_t cut = 11; cut < bytes.size(); ++cut) {
+    std::istringstream cutShort(bytes.substr(0, cut));
+    EXPECT_EQ(ReadQuestion(cutShort, 11, Table(), 1, bitBuffer), std::nullopt) << cut;
+  }
+  const std::string emptyAnswer = EncodeAll({Rec("Pet?", "i", "", "k", "l")});
+  std::istringstream empty(emptyAnswer);
+  EXPECT_EQ(ReadQuestion(empty, 1, Table(), 0, bitBuffer), std::nullopt) << "an empty answer";
 }
 
 TEST(EncodeRecord, RefusesCharactersWithoutACode) {
@@ -247,7 +257,9 @@ TEST(EncodeBank, EmptyLevelsReadAsAnEmptyRecordNotAnotherLevelsQuestion) {
   ExpectEveryRecordDecodes(image, levels);
   std::istringstream bank(image.bytes);
   std::string bits;
-  EXPECT_EQ(ReadQuestion(bank, image.start[4], Table(), 0, bits), BankRecord{});
+  bank.seekg(image.start[4] - 1);
+  EXPECT_EQ(DecodeRecord(bank, Table(), 0, bits), BankRecord{});
+  EXPECT_EQ(ReadQuestion(bank, image.start[4], Table(), 0, bits), std::nullopt) << "not a question";
   EXPECT_EQ(image.start[12], image.start[4]);
 }
 

@@ -144,6 +144,28 @@ TEST_F(BankFolder, TheShuffleIsAPermutationThatReachesEveryOrder) {
   for (const auto& [order, count] : orders) EXPECT_GT(count, 50);
 }
 
+// The record dealt and the order of its answers come from draws of their
+// own: knowing which question came says nothing of where its right answer
+// stands. (Both are drawn within one tick of the clock.)
+TEST_F(BankFolder, WhereTheRightAnswerStandsDoesNotFollowTheRecordDealt) {
+  WriteBytes(Bank(kRecords));
+  GameFiles files = FilesInFolder(folder);
+  files.highScores.clear();  // nothing kept: the test is the draws, not the file
+  Form1 game(fake, files);
+  ASSERT_TRUE(game.OpenBank());
+  std::map<std::string, std::array<int, 5>> slots;  // question -> where its right answer stood
+  for (int i = 0; i < 1200; ++i) {
+    fake.Advance(0.37);
+    game.LoadQue(2);
+    ++slots[game.Game.question][static_cast<std::size_t>(game.Game.correct)];
+  }
+  ASSERT_EQ(slots.size(), 3u);
+  // About 100 each.
+  for (const auto& [question, counts] : slots) {
+    for (int slot = 1; slot <= 4; ++slot) EXPECT_GT(counts[static_cast<std::size_t>(slot)], 60) << question << " slot " << slot;
+  }
+}
+
 TEST_F(BankFolder, EveryRecordOfALevelIsDrawnAndOneRecordAlwaysComesBack) {
   WriteBytes(Bank(kRecords));
   ASSERT_TRUE(form->OpenBank());
@@ -214,10 +236,10 @@ TEST_F(BankFolder, ABankWhoseLevelsCannotAllBeReadEndsTheProgramAtStartUp) {
     emptyAnswer = EncodeBank(levels, BuildCharCode(CharCodeList)).bytes;
   }
   struct Case {
-    const char* what;
+    std::string what;
     std::string bytes;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"the header alone", good.substr(0, kBankHeaderSize)},
       {"the last level's last byte cut", good.substr(0, good.size() - 1)},
       {"more records counted than stored", withByte(2 + 3 * (2 - 1), 255)},
@@ -229,6 +251,14 @@ TEST_F(BankFolder, ABankWhoseLevelsCannotAllBeReadEndsTheProgramAtStartUp) {
       {"an empty answer", emptyAnswer},
       {"\"LQ\" and 0xFF bytes", "LQ" + std::string(45, '\xFF')},
   };
+  // A count one off reads into the next level's records, or stops short
+  // of them: every level, wherever it lies in the file.
+  for (int level = 1; level <= 15; ++level) {
+    const std::size_t at = 2 + 3 * static_cast<std::size_t>(level - 1);
+    const int count = static_cast<unsigned char>(good[at]);
+    cases.push_back({"level " + std::to_string(level) + " counted one more", withByte(at, count + 1)});
+    cases.push_back({"level " + std::to_string(level) + " counted one fewer", withByte(at, count - 1)});
+  }
   ASSERT_GT(last, 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

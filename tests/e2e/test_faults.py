@@ -10,8 +10,9 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gamelib import (Display, Game, GameFolder, TempFolder, intro_picture,  # noqa: E402
-                     question_shown, sound_heard, start_game, to_menu, wait_until)
+from gamelib import (MENU_ROWS, Display, Game, GameFolder, TempFolder, intro_picture,  # noqa: E402
+                     question_shown, row_point, sound_heard, start_game, to_menu, wait_box,
+                     wait_until)
 
 FIRST_FRAME = {"LESTVOMAT_REPORT_FIRST_FRAME": "1"}
 
@@ -34,6 +35,19 @@ class Faults(unittest.TestCase):
         self.assertTrue(8.6 <= opening <= 12.8, f"the question came {opening:.2f} s after the click, not 8.8 s")
         self.assertTrue(6.0 <= reveal <= 10.5, f"the reveal came {reveal:.2f} s after the question, not 6.5 s")
         self.assertTrue(game.running(), "the game ended")
+
+    def test_a_bank_cut_short_while_the_game_runs_ends_it_with_the_damaged_bank_message(self):
+        with Display() as x, GameFolder() as folder, Game(x, folder) as game:
+            to_menu(x)
+            # The bank is read through the open file: cut now, question 1
+            # cannot be read whole when it comes.
+            os.truncate(folder.file("memory.sys"), 47)
+            x.click(*row_point(MENU_ROWS["Nova igra"]))
+            game.wait_stderr("Napaka!: Datoteka z vprašanji memory.sys je prekratka ali poškodovana.")
+            wait_box(x, buttons=1, field=False, what='the box "Napaka!"')
+            x.key("Return")
+            game.wait_exit(30)
+            self.assertFalse(game.running())
 
     def test_without_sounds_the_game_plays_on_silently_on_its_timetable(self):
         with Display() as x, GameFolder() as folder:

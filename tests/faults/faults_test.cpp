@@ -31,6 +31,7 @@
 #include "game/settings/settings_file.h"
 #include "game/text/cp1250.h"
 #include "support/fake_platform.h"
+#include "support/game_scene.h"
 #include "support/game_printers.h"
 #include "support/read_only_folder.h"
 #include "support/scene.h"
@@ -381,6 +382,13 @@ TEST(BankFaults, TheRealBankCutShortStopsStartUpWithTheDamagedBankMessage) {
     cases.push_back({"cut to " + std::to_string(length) + " bytes", real->substr(0, length)});
   }
   cases.push_back({"its header and 2 GB of zeros", real->substr(0, kBankHeaderSize), 2u << 30});
+  // A count raised by one reads on into the next level's records.
+  for (int level = 1; level <= kBankLevels; ++level) {
+    std::string raised = *real;
+    const std::size_t at = 2 + 3 * static_cast<std::size_t>(level - 1);
+    raised[at] = static_cast<char>(static_cast<unsigned char>(raised[at]) + 1);
+    cases.push_back({"level " + std::to_string(level) + " counted one more", raised});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const support::TempFolder folder;
@@ -401,6 +409,51 @@ TEST(BankFaults, TheRealBankCutShortStopsStartUpWithTheDamagedBankMessage) {
   FakePlatform fake;
   Form1 form{fake, folder};
   EXPECT_TRUE(form.Form_Load()) << "the real bank whole";
+}
+
+// The bank is read through the open file: cut short while the game runs,
+// the next question cannot be read whole. The game ends with the damaged
+// bank's message rather than show an empty question and judge it.
+class BankCutWhileRunning : public support::GameScene {
+ protected:
+  void CutTo(std::uintmax_t size) { fs::resize_file(folder / "memory.sys", size); }
+};
+
+TEST_F(BankCutWhileRunning, TheNextQuestionEndsTheGameWithTheDamagedBankMessage) {
+  const BankIndex index = ParseBankIndex(Contents(folder / "memory.sys")->substr(0, kBankHeaderSize));
+  struct Case {
+    const char* what;
+    std::uintmax_t size;
+    int cutAt;  // the question shown when the bank is cut; 0: in the menu
+  };
+  const Case cases[] = {
+      {"to its header, in the menu", kBankHeaderSize, 0},
+      {"to the first byte of level 1, in the menu", static_cast<std::uintmax_t>(index.offset[1]), 0},
+      {"to its header, at question 1", kBankHeaderSize, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fake = FakePlatform{};
+    ASSERT_NO_FATAL_FAILURE(ToTheMenu(fake, folder, form));
+    if (c.cutAt == 0) {
+      CutTo(c.size);
+      StartGame();
+    } else {
+      ASSERT_NO_FATAL_FAILURE(ReachQuestion(c.cutAt));
+      CutTo(c.size);
+      Choose(form->Game.correct);
+      RunUntilWaiting();
+    }
+    ASSERT_EQ(fake.fatalErrors.size(), 1u);
+    EXPECT_EQ(fake.fatalErrors[0].title + "|" + fake.fatalErrors[0].text,
+              "Napaka!|Datoteka z vprašanji memory.sys je prekratka ali poškodovana."_w);
+    EXPECT_EQ(fake.fatalErrors[0].icon, BoxIcon::Stop);
+    EXPECT_TRUE(fake.closeRequested);
+    EXPECT_FALSE(form->GameTimer.enabled);
+    EXPECT_FALSE(form->Game.revealed);
+    EXPECT_FALSE(form->Question.visible && form->Question.caption.empty());
+    EXPECT_EQ(form->Game.questionNo, c.cutAt + 1);
+  }
 }
 
 // A settings file gone wrong on disk starts the game with the defaults (sound

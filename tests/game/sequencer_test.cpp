@@ -20,6 +20,11 @@ enum class From {
   kInversion,  // the click on the inversion
   kVote,       // the click on the voice of the people
   kVoteShown,  // the bars of the vote shown
+  // The same after another lifeline, used earlier in the question: the
+  // wait is the last one's.
+  kHalfUnderTheInversion,
+  kInversionAfterTheHalf,
+  kVoteShownUnderTheInversion,
 };
 
 struct Wait {
@@ -61,6 +66,9 @@ const Wait kWaits[] = {
     {"AfterTheHalf", From::kHalf, 3, 1.7, ControlBack},
     {"AfterTheInversion", From::kInversion, 3, 1.0, ControlBack},
     {"AfterTheVotesAreShown", From::kVoteShown, 3, 1.7, ControlBack},
+    {"AfterTheHalfUnderTheInversion", From::kHalfUnderTheInversion, 3, 1.7, ControlBack},
+    {"AfterTheInversionAfterTheHalf", From::kInversionAfterTheHalf, 3, 1.0, ControlBack},
+    {"AfterTheVotesAreShownUnderTheInversion", From::kVoteShownUnderTheInversion, 3, 1.7, ControlBack},
     {"TheVote", From::kVote, 3, 9.4, BarsShown},
 };
 
@@ -100,13 +108,24 @@ class SequencerWait : public support::GameScene, public ::testing::WithParamInte
       case From::kHalf:
       case From::kInversion:
       case From::kVote:
-      case From::kVoteShown: {
+      case From::kVoteShown:
+      case From::kHalfUnderTheInversion:
+      case From::kInversionAfterTheHalf:
+      case From::kVoteShownUnderTheInversion: {
         ASSERT_NO_FATAL_FAILURE(ReachQuestion(w.question));
-        Control& icon = w.from == From::kHalf        ? form->PolYes
-                        : w.from == From::kInversion ? form->InvYes
-                                                     : form->GllYes;
+        if (w.from == From::kHalfUnderTheInversion || w.from == From::kInversionAfterTheHalf ||
+            w.from == From::kVoteShownUnderTheInversion) {
+          Click(*form, w.from == From::kInversionAfterTheHalf ? form->PolYes : form->InvYes);
+          RunUntilWaiting();
+          ASSERT_TRUE(form->Izhod.enabled);
+        }
+        const bool vote = w.from == From::kVote || w.from == From::kVoteShown ||
+                          w.from == From::kVoteShownUnderTheInversion;
+        Control& icon = w.from == From::kHalf || w.from == From::kHalfUnderTheInversion ? form->PolYes
+                        : vote                                                        ? form->GllYes
+                                                                                      : form->InvYes;
         Click(*form, icon);
-        if (w.from == From::kVoteShown) TickUntil([&] { return form->GllPer.visible; });
+        if (vote && w.from != From::kVote) TickUntil([&] { return form->GllPer.visible; });
         break;
       }
     }

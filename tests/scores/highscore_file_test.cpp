@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -132,6 +138,16 @@ TEST_F(HighScoreFolder, EnsureLeavesAGood204ByteFileAndReplacesEverythingElse) {
     ExpectOnlyTheFile();
     Put(bad, "an older damaged list");
   }
+
+  // No copy can be made (a folder holding files stands in its place): the
+  // damaged list is never replaced without one.
+  fs::remove(bad);
+  fs::create_directory(bad);
+  Put(bad / "keep", "x");
+  Put(file, "cut short");
+  EXPECT_EQ(EnsureHighScoreFile(file), std::nullopt);
+  EXPECT_EQ(Contents(file), "cut short");
+  EXPECT_EQ(Contents(bad / "keep"), "x");
 }
 
 // Whether another game could take the list's lock now, without waiting.
@@ -325,6 +341,81 @@ TEST_F(HighScoreFolder, TheListsLockKeepsOtherGamesOutUntilItIsLetGo) {
     const FileLock lock(file);  // nothing to guard where nothing can be written
     EXPECT_FALSE(lock.held());
   }
+
+  // A folder where the lock file should be: the entry is still kept, and
+  // stderr says it went in unguarded.
+  fs::create_directory(FileLock::LockFileOf(file));
+  ::testing::internal::CaptureStderr();
+  const EntryResult added = AddHighScore(file, {"Jaz             ", 1, 15});
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(added.outcome, EntryOutcome::Written);
+  EXPECT_EQ(ReadHighScores(file)[0].Name, "Jaz             ");
+  EXPECT_NE(said.find(FileLock::LockFileOf(file).string()), std::string::npos) << said;
+}
+
+// Waits until `counter` reaches `n`; false after ten seconds.
+bool AwaitAll(const std::atomic<int>& counter, int n) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (counter.load() < n) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    ::usleep(50);
+  }
+  return true;
+}
+
+// Eight games end at the same moment, round after round, each adding its
+// entry as soon as all are ready. Each round's entries beat every earlier
+// one, so once all eight have written, all eight must be in the list: a lock
+// that others can share, or that is let go before the write, loses some.
+TEST_F(HighScoreFolder, EntriesAddedByManyGamesAtOnceAreAllKept) {
+  constexpr int kGames = 8, kRounds = 25;
+  struct Shared {
+    std::array<std::atomic<int>, kRounds> ready, written;
+    std::atomic<int> lost, stuck;
+  };
+  static_assert(std::atomic<int>::is_always_lock_free);
+  void* const memory = ::mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE,
+                              MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(memory, MAP_FAILED);
+  Shared& shared = *new (memory) Shared{};
+  ASSERT_TRUE(WriteHighScores(file, DefaultHighScores()));
+  const auto entry = [](int game, int round) {
+    std::string name = "igra " + std::to_string(game) + " krog " + std::to_string(round);
+    name.resize(kHighScoreNameLength, ' ');
+    return HighScoreEntry{name, static_cast<std::int16_t>(30000 - 100 * round - game), 15};
+  };
+
+  std::vector<pid_t> games;
+  for (int game = 0; game < kGames; ++game) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      for (int round = 0; round < kRounds; ++round) {
+        ++shared.ready[round];
+        if (!AwaitAll(shared.ready[round], kGames)) ++shared.stuck;
+        const HighScoreEntry mine = entry(game, round);
+        if (AddHighScore(file, mine).outcome != EntryOutcome::Written) ++shared.lost;
+        ++shared.written[round];
+        if (!AwaitAll(shared.written[round], kGames)) ++shared.stuck;
+        const HighScoreList list = ReadHighScores(file);
+        if (std::find(list.begin(), list.end(), mine) == list.end()) ++shared.lost;
+      }
+      ::_exit(0);
+    }
+    games.push_back(pid);
+  }
+  for (const pid_t pid : games) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  EXPECT_EQ(shared.stuck.load(), 0);
+  EXPECT_EQ(shared.lost.load(), 0) << "entries lost of " << kGames * kRounds;
+  const HighScoreList list = ReadHighScores(file);
+  for (int game = 0; game < kGames; ++game) {  // the faster above
+    EXPECT_EQ(list[static_cast<std::size_t>(kGames - 1 - game)], entry(game, kRounds - 1));
+  }
+  ::munmap(memory, sizeof(Shared));
 }
 
 TEST_F(HighScoreFolder, AnEntryGoesWhereTheStoredListNowHasRoomForIt) {

@@ -19,17 +19,29 @@ TEST(GameKey, LettersByMeaningDigitsByPlaceAndTheSwitchOfTheDisplay) {
     std::optional<Key> key;
   };
   const Row rows[] = {
+      // Every key of the game, as a plain press.
       {Press(SDL_SCANCODE_A, SDLK_a), Key::A},
+      {Press(SDL_SCANCODE_B, SDLK_b), Key::B},
+      {Press(SDL_SCANCODE_C, SDLK_c), Key::C},
       {Press(SDL_SCANCODE_D, SDLK_d), Key::D},
+      {Press(SDL_SCANCODE_1, SDLK_1), Key::Digit1},
+      {Press(SDL_SCANCODE_2, SDLK_2), Key::Digit2},
+      {Press(SDL_SCANCODE_3, SDLK_3), Key::Digit3},
+      {Press(SDL_SCANCODE_4, SDLK_4), Key::Digit4},
+      {Press(SDL_SCANCODE_KP_1, SDLK_KP_1, KMOD_NUM), Key::Digit1},
+      {Press(SDL_SCANCODE_KP_2, SDLK_KP_2, KMOD_NUM), Key::Digit2},
+      {Press(SDL_SCANCODE_KP_3, SDLK_KP_3, KMOD_NUM), Key::Digit3},
+      {Press(SDL_SCANCODE_KP_4, SDLK_KP_4, KMOD_NUM), Key::Digit4},
+      // Num Lock off: the keypad's digits still count by their place.
+      {Press(SDL_SCANCODE_KP_1, SDLK_END), Key::Digit1},
+      {Press(SDL_SCANCODE_KP_3, SDLK_PAGEDOWN), Key::Digit3},
+      {Press(SDL_SCANCODE_KP_4, SDLK_LEFT), Key::Digit4},
       {Press(SDL_SCANCODE_B, SDLK_b, KMOD_SHIFT | KMOD_NUM | KMOD_CAPS), Key::B},
       // A French layout: the key where US keyboards have Q types an A.
       {Press(SDL_SCANCODE_Q, SDLK_a), Key::A},
       {Press(SDL_SCANCODE_A, SDLK_q), std::nullopt},
       // ...and its digit row gives 1 to 4 only with Shift: the place counts.
       {Press(SDL_SCANCODE_1, SDLK_AMPERSAND), Key::Digit1},
-      {Press(SDL_SCANCODE_4, SDLK_4), Key::Digit4},
-      {Press(SDL_SCANCODE_KP_2, SDLK_KP_2), Key::Digit2},
-      {Press(SDL_SCANCODE_KP_3, SDLK_PAGEDOWN), Key::Digit3},  // Num Lock off
       {Press(SDL_SCANCODE_5, SDLK_5), std::nullopt},
       {Press(SDL_SCANCODE_E, SDLK_e), std::nullopt},
       {Press(SDL_SCANCODE_RETURN, SDLK_RETURN), Key::Enter},

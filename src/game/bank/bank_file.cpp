@@ -1,6 +1,7 @@
 #include "game/bank/bank_file.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "game/bank/cvi_mki.h"
@@ -132,20 +133,25 @@ void ApplyMarkers(BankRecord& record) {
 
 namespace {
 
-bool LevelReadable(std::istream& bank, std::int32_t levelOffset, int count,
-                   const std::array<unsigned char, 128>& groups) {
-  if (count < 1) return false;
+// The position just past the level's LevelCount records, each with a
+// question and four answers that are not empty; nothing when they cannot be
+// read so.
+std::optional<std::int64_t> LevelEnd(std::istream& bank, std::int32_t levelOffset, int count,
+                                     const std::array<unsigned char, 128>& groups) {
+  if (count < 1) return std::nullopt;
   bank.clear();
   bank.seekg(static_cast<std::streamoff>(levelOffset) - 1);
-  if (!bank) return false;
+  if (!bank) return std::nullopt;
   const long strings = 5L * count;
   long ended = 0;
   long length = 0;  // characters of the string being read
+  std::int64_t end = static_cast<std::int64_t>(levelOffset) - 1;
   unsigned bits = 0;
   int pending = 0;  // bits in `bits` not yet taken
   while (ended < strings) {
     const int byte = NextByte(bank);
-    if (byte == std::char_traits<char>::eof()) return false;
+    if (byte == std::char_traits<char>::eof()) return std::nullopt;
+    ++end;
     bits = (bits << 8) | static_cast<unsigned>(byte);
     pending += 8;
     while (pending >= 7 && ended < strings) {
@@ -154,35 +160,54 @@ bool LevelReadable(std::istream& bank, std::int32_t levelOffset, int count,
       if (c != 0) {
         ++length;
       } else {
-        if (length == 0) return false;  // an empty question or answer
+        if (length == 0) return std::nullopt;  // an empty question or answer
         ++ended;
         length = 0;
       }
     }
     bits &= (1u << pending) - 1;
   }
-  return true;
+  return end;
 }
 
 }  // namespace
 
 bool AllLevelsReadable(std::istream& bank, const BankIndex& index, const CharCodeTable& charCode) {
   const auto groups = GroupTable(charCode);
-  bool readable = true;
+  bank.clear();
+  bank.seekg(0, std::ios::end);
+  const std::int64_t size = bank.tellg();
+  bool readable = size >= 0;
   for (int level = 1; level <= kBankLevels && readable; ++level) {
-    readable = LevelReadable(bank, index.offset[level], index.count[level], groups);
+    // A level's records end where the next level in the file begins, or at
+    // the end of the file: a count too high would read another level's
+    // records as its own.
+    std::int64_t next = size;
+    for (int other = 1; other <= kBankLevels; ++other) {
+      const std::int64_t start = static_cast<std::int64_t>(index.offset[other]) - 1;
+      if (start > index.offset[level] - 1 && start < next) next = start;
+    }
+    const auto end = LevelEnd(bank, index.offset[level], index.count[level], groups);
+    readable = end && *end == next;
   }
   bank.clear();
   return readable;
 }
 
-BankRecord ReadQuestion(std::istream& bank, std::int32_t levelOffset,
-                        const CharCodeTable& charCode, int index, std::string& bitBuffer) {
+std::optional<BankRecord> ReadQuestion(std::istream& bank, std::int32_t levelOffset,
+                                       const CharCodeTable& charCode, int index,
+                                       std::string& bitBuffer) {
   bitBuffer.clear();
   bank.clear();  // an earlier read may have ended at the end of the file
   bank.seekg(static_cast<std::streamoff>(levelOffset) - 1);
-  BankRecord record;
-  if (bank) record = DecodeRecord(bank, charCode, index, bitBuffer);
+  if (!bank) return std::nullopt;
+  BankRecord record = DecodeRecord(bank, charCode, index, bitBuffer);
+  // DecodeRecord reads the missing bits of a stream that ends as
+  // terminators, and leaves the stream failed then.
+  if (!bank || record.question.empty()) return std::nullopt;
+  for (const std::string& answer : record.answers) {
+    if (answer.empty()) return std::nullopt;
+  }
   ApplyMarkers(record);
   return record;
 }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,14 +62,19 @@ void ApplyMarkers(BankRecord& record);
 
 // What LoadQue reads: positions the bank at the 1-based `levelOffset`,
 // empties `bitBuffer`, decodes record `index` and applies the markers.
-BankRecord ReadQuestion(std::istream& bank, std::int32_t levelOffset,
-                        const CharCodeTable& charCode, int index, std::string& bitBuffer);
+// Nothing when the record cannot be read whole (the file has changed since
+// start-up): the bank ends before its fifth string does, or one of its
+// strings is empty.
+std::optional<BankRecord> ReadQuestion(std::istream& bank, std::int32_t levelOffset,
+                                       const CharCodeTable& charCode, int index,
+                                       std::string& bitBuffer);
 
 // Whether every level of `index` can be played: it holds at least one
-// record, and all LevelCount records lie in `bank` before its end, each
-// with a question and four answers that are not empty. A bank cut short, a
-// start position past the end or a run of zero bytes fails. Reads each
-// level once from its start.
+// record, and its LevelCount records, each with a question and four
+// answers that are not empty, end exactly where the next level in the file
+// begins, or at the end of the file. A bank cut short, a count higher or
+// lower than the records stored, a start position past the end or a run of
+// zero bytes fails. Reads each level once from its start.
 bool AllLevelsReadable(std::istream& bank, const BankIndex& index, const CharCodeTable& charCode);
 
 }  // namespace lestvomat

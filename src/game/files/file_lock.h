@@ -13,9 +13,9 @@ namespace lestvomat {
 class FileLock {
  public:
   // Waits until no other game holds the lock of `file` (of the file a
-  // symbolic link points at, beside it). A lock file that
-  // cannot be made (a read-only folder) leaves the lock not held: nothing
-  // can be written there anyway.
+  // symbolic link points at, beside it). A lock file that cannot be opened
+  // (a read-only folder, a folder in its place) leaves the lock not held,
+  // and says so on stderr.
   explicit FileLock(const std::filesystem::path& file);
   ~FileLock();
   FileLock(const FileLock&) = delete;

@@ -64,6 +64,7 @@ std::filesystem::path SettingsFile(const GameFiles& files) {
 
 Settings LoadSettings(const std::filesystem::path& file) {
   if (file.empty()) return {};
+  RemoveLeftoverTemporaries(file);
   const std::optional<std::string> text = ReadSmallFile(file, kLimit);
   if (!text || text->size() > kLimit) return {};
   return ParseSettings(*text);

@@ -32,7 +32,8 @@ std::string FormatSettings(const Settings& settings);
 // Where the settings are kept: beside the list; empty where the list has no place.
 std::filesystem::path SettingsFile(const GameFiles& files);
 
-// The stored settings, or the defaults.
+// The stored settings, or the defaults (at start-up: the temporary files a
+// crash left beside the file go).
 Settings LoadSettings(const std::filesystem::path& file);
 // Replaces the file whole, never half written; false when it could not be.
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings);
