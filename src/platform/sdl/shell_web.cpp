@@ -60,7 +60,10 @@ int WaitForEvent(SDL_Event& e, int timeoutMs) {
   (void)watching;
   const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(timeoutMs < 0 ? 0 : timeoutMs);
   for (;;) {
-    if (SDL_PollEvent(&e) != 0) return 1;
+    // Not SDL_PollEvent: at the end of its poll cycle it answers "none"
+    // once even with events queued behind it, and the sleep would keep them.
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return 1;
     int left = -1;
     if (timeoutMs >= 0) {
       const Uint64 now = SDL_GetTicks64();
