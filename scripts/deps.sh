@@ -77,15 +77,12 @@ case $target in
     configure=(cmake "-DCMAKE_TOOLCHAIN_FILE=$root/cmake/toolchain-mingw64.cmake")
     shared=(-DBUILD_SHARED_LIBS=ON)
     sdl_flags=(-DSDL_SHARED=ON -DSDL_STATIC=OFF)
-    vorbis=
     ;;
   wasm)
     configure=(emcmake cmake)
     shared=(-DBUILD_SHARED_LIBS=OFF)
     # No threads: the game runs single-threaded in the page.
     sdl_flags=(-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF)
-    # The page's sounds are OGG Vorbis, read by the stb_vorbis in the sources.
-    vorbis=STB
     ;;
 esac
 sdl2_flags=("${sdl_flags[@]}" -DSDL_TEST=OFF)
@@ -99,10 +96,11 @@ image_flags=("${shared[@]}" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DS
 for f in AVIF BMP GIF JPG JXL LBM PCX PNM QOI SVG TGA TIF WEBP XCF XPM XV; do
   image_flags+=("-DSDL2IMAGE_$f=OFF")
 done
-# WAV (the desktop's sounds), and OGG Vorbis where the target asks for it.
+# Both targets' sounds are OGG Vorbis, read by the stb_vorbis in the mixer's
+# own sources (no libogg or libvorbis to build); WAV as well.
 mixer_flags=("${shared[@]}" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF
-  -DSDL2MIXER_OPUS=OFF "-DSDL2MIXER_VORBIS=$vorbis" -DSDL2MIXER_WAVE=ON)
+  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON)
 # Static, like Debian's own.
 gtest_flags=(-DBUILD_SHARED_LIBS=OFF -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON -Dgtest_disable_pthreads=OFF)
 

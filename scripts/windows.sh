@@ -59,9 +59,7 @@ cp -r "$cross/game/sounds" "$stage/sounds"
 cp "$prefix"/bin/SDL2.dll "$prefix"/bin/SDL2_image.dll "$prefix"/bin/SDL2_ttf.dll \
   "$prefix"/bin/SDL2_mixer.dll "/usr/$triplet/lib/libwinpthread-1.dll" "$stage/"
 "$triplet-strip" --strip-unneeded "$stage"/*.exe "$stage"/*.dll
-for f in DejaVuSans DejaVuSans-Bold DejaVuSansMono DejaVuSansMono-Bold; do
-  cp "/usr/share/fonts/truetype/dejavu/$f.ttf" "$stage/fonts/"
-done
+cp "$cross"/game/fonts/*.ttf "$stage/fonts/"
 cp "$root/data/windows/README.txt" "$stage/README.txt"
 cp "$root/debian/copyright" "$stage/licences/Lestvomat.txt"
 cp /usr/share/common-licenses/GPL-3 "$stage/licences/GPL-3.txt"

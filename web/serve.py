@@ -2,6 +2,8 @@
 """Serves the site folder on 127.0.0.1 (by default port 8000), sending the
 precompressed .gz beside a file to a browser that takes gzip, and .wasm as
 application/wasm, which the browser wants for compiling while it loads.
+A file the browser already has is answered "304 Not Modified", gzip'd or
+not: the service worker's copy of the site costs no second download.
 
     python3 web/serve.py build-web/site [--port 8000]
 
@@ -9,6 +11,7 @@ Only the files of that folder are served: http.server keeps requests inside
 it. Port 0 picks a free port; the line "Serving ... at URL" names it."""
 
 import argparse
+import email.utils
 import functools
 import http.server
 import os
@@ -37,14 +40,32 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
             f = open(gz, "rb")
         except OSError:
             return super().send_head()
-        size = os.fstat(f.fileno()).st_size
+        stat = os.fstat(f.fileno())
+        if self.not_modified_since(stat.st_mtime):
+            f.close()
+            self.send_response(304)
+            self.end_headers()
+            return None
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")
-        self.send_header("Content-Length", str(size))
+        self.send_header("Content-Length", str(stat.st_size))
+        self.send_header("Last-Modified", self.date_time_string(stat.st_mtime))
         self.send_header("Vary", "Accept-Encoding")
         self.end_headers()
         return f
+
+    def not_modified_since(self, mtime):
+        """Whether the request's If-Modified-Since covers a file of that time
+        (as http.server does for the files it sends itself)."""
+        since = self.headers.get("If-Modified-Since")
+        if not since or "If-None-Match" in self.headers:
+            return False
+        try:
+            when = email.utils.parsedate_to_datetime(since)
+        except (TypeError, IndexError, OverflowError, ValueError):
+            return False
+        return when.tzinfo is not None and int(mtime) <= when.timestamp()
 
     def end_headers(self):
         # The service worker keeps the files; the browser asks again each visit.

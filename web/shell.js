@@ -98,6 +98,10 @@
 
   window.Module = {
     canvas: canvas,
+    // SDL2_mixer decodes the sounds itself; the browser's decoding of each
+    // packed file would only cost the start time and memory.
+    noAudioDecoding: true,
+    noImageDecoding: true,
     // The page is the game's window: always as --window.
     arguments: ['--window'],
     print: (text) => console.log(text),
@@ -108,6 +112,7 @@
         startButton.disabled = false;
         startButton.textContent = 'Začni igro';
         progress.textContent = '';
+        keepOffline();
       }
     },
     setStatus: (text) => {
@@ -152,7 +157,12 @@
     errors.push(String(e.message || e));
   });
 
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('service worker:', e));
+  // The service worker keeps the site for a visit with no network. It
+  // starts once the game is in: its copy of the files then comes from the
+  // browser's cache, not as a second download beside the first.
+  function keepOffline() {
+    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('service worker:', e));
+    }
   }
 })();

@@ -179,7 +179,7 @@ class Installer(unittest.TestCase):
             self.assertEqual(prefix.run([SETUP, "/S"]).returncode, 0)
             installed = prefix.drive_c("Program Files", "Lestvomat")
             for name in ("lestvomat.exe", "memory.sys", "SDL2.dll", "SDL2_mixer.dll",
-                         "uninstall.exe", os.path.join("sounds", "intro.wav"),
+                         "uninstall.exe", os.path.join("sounds", "intro.ogg"),
                          os.path.join("fonts", "DejaVuSans.ttf"),
                          os.path.join("licences", "GPL-3.txt")):
                 self.assertTrue(os.path.isfile(os.path.join(installed, name)), name)

@@ -241,7 +241,7 @@ void SdlPlatform::RunModal(ModalBox& box) {
   DrawFrame(&box);
   while (!box.Done()) {
     SDL_Event e;
-    if (SDL_WaitEvent(&e) == 0) {
+    if (WaitForEvent(e, -1) == 0) {
       box.Dismiss();
       break;
     }
@@ -312,7 +312,7 @@ int SdlPlatform::Run() {
     timers.Update(SDL_GetTicks64());
     const int timeout = timers.Timeout(SDL_GetTicks64());
     SDL_Event e;
-    const int got = timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout);
+    const int got = WaitForEvent(e, timeout);
     if (got != 0) {
       switch (e.type) {
         case SDL_QUIT:

@@ -4,6 +4,8 @@
 // desktop (shell_desktop.cpp) there is no page and nothing is done.
 #pragma once
 
+union SDL_Event;
+
 namespace lestvomat::sdl {
 
 // The name box opens (called by InputBox before its loop) and closes.
@@ -16,5 +18,9 @@ unsigned ExtraWindowFlags();
 // The game is over with exit code `code`: 0 after "Izhod", else an error
 // the game wrote to stderr. Called by main last.
 void GameEnded(int code);
+// The next event into `e` (1), or 0 once `timeoutMs` has passed with none
+// (never, for a negative timeout). SDL's own wait polls every millisecond
+// in the page; the page's version sleeps until an event or the timeout.
+int WaitForEvent(SDL_Event& e, int timeoutMs);
 
 }  // namespace lestvomat::sdl

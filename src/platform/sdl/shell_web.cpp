@@ -26,6 +26,54 @@ void GameEnded(int code) {
   EM_ASM({ if (Module.lestvomatEnded) Module.lestvomatEnded($0); }, code);
 }
 
+namespace {
+
+// The game sleeps (an Asyncify pause) until the timeout or until SDL queues
+// an event: the browser's handlers push events while the game sleeps, and
+// every push reaches the watch below, which ends the sleep.
+EM_ASYNC_JS(void, lestvomat_sleep, (int ms), {
+  await new Promise((resolve) => {
+    let timer = 0;
+    const done = () => {
+      clearTimeout(timer);
+      Module.lestvomatWake = null;
+      resolve();
+    };
+    if (ms >= 0) timer = setTimeout(done, ms);
+    Module.lestvomatWake = done;
+  });
+});
+
+EM_JS(void, lestvomat_wake, (), {
+  if (Module.lestvomatWake) Module.lestvomatWake();
+});
+
+int WakeOnEvent(void*, SDL_Event*) {
+  lestvomat_wake();
+  return 0;
+}
+
+}  // namespace
+
+int WaitForEvent(SDL_Event& e, int timeoutMs) {
+  static const bool watching = (SDL_AddEventWatch(WakeOnEvent, nullptr), true);
+  (void)watching;
+  const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(timeoutMs < 0 ? 0 : timeoutMs);
+  for (;;) {
+    // Not SDL_PollEvent: at the end of its poll cycle it answers "none"
+    // once even with events queued behind it, and the sleep would keep them.
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return 1;
+    int left = -1;
+    if (timeoutMs >= 0) {
+      const Uint64 now = SDL_GetTicks64();
+      if (now >= end) return 0;
+      left = static_cast<int>(end - now);
+    }
+    lestvomat_sleep(left);
+  }
+}
+
 }  // namespace lestvomat::sdl
 
 namespace {

@@ -1,6 +1,5 @@
-// The few calls of SDL2_mixer the game makes, and the one way the shipped
-// sounds differ by build: loaded at run time on the desktop
-// (sound_mixer_loaded.cpp), linked in and compressed in the browser
+// The few calls of SDL2_mixer the game makes: loaded at run time on the
+// desktop and on Windows (sound_mixer_loaded.cpp), linked in in the browser
 // (sound_mixer_web.cpp).
 #pragma once
 
@@ -26,7 +25,8 @@ struct Sound::Mixer {
   bool Load();
 };
 
-// The file this build ships for the game's sound `name` ("intro.wav").
+// The file this build ships for the game's sound `name` ("intro.wav"):
+// sound.cpp.
 std::string ShippedSoundFile(const std::string& name);
 
 }  // namespace lestvomat::sdl

@@ -1,5 +1,5 @@
 // SDL2_mixer loaded with the first sound, so that its many libraries do not
-// slow the start; the WAV files ship as they are.
+// slow the start.
 #include <SDL_loadso.h>
 
 #include "platform/sdl/host.h"
@@ -27,7 +27,5 @@ bool Sound::Mixer::Load() {
          Find(library, PlayChannel, "Mix_PlayChannel") &&
          Find(library, HaltChannel, "Mix_HaltChannel");
 }
-
-std::string ShippedSoundFile(const std::string& name) { return name; }
 
 }  // namespace lestvomat::sdl

@@ -1,5 +1,5 @@
-// In the browser SDL2_mixer is linked in, and the sounds ship as OGG Vorbis
-// (its bundled decoder plays them): a tenth of the WAVs' download.
+// In the browser SDL2_mixer is linked in; its bundled decoder plays the
+// sounds, which ship as OGG Vorbis.
 #include "platform/sdl/sound_mixer.h"
 
 namespace lestvomat::sdl {
@@ -13,14 +13,6 @@ bool Sound::Mixer::Load() {
   PlayChannel = &Mix_PlayChannel;
   HaltChannel = &Mix_HaltChannel;
   return true;
-}
-
-std::string ShippedSoundFile(const std::string& name) {
-  const std::string wav = ".wav";
-  if (name.size() >= wav.size() && name.compare(name.size() - wav.size(), wav.size(), wav) == 0) {
-    return name.substr(0, name.size() - wav.size()) + ".ogg";
-  }
-  return name;
 }
 
 }  // namespace lestvomat::sdl

@@ -1,0 +1,50 @@
+# The game's data in the form the builds that ship their own files carry it
+# (Windows, the browser): fonts cut to the characters the game can draw,
+# sounds as OGG Vorbis. The desktop keeps the system's fonts and the WAVs.
+if(WIN32 OR EMSCRIPTEN)
+  set(LESTVOMAT_SOUND_FORMAT ogg)
+else()
+  set(LESTVOMAT_SOUND_FORMAT wav)
+endif()
+
+# The fonts those builds carry, from Debian's fonts-dejavu-core.
+set(LESTVOMAT_DEJAVU_DIR /usr/share/fonts/truetype/dejavu CACHE PATH
+  "Folder of the DejaVu fonts (Debian's fonts-dejavu-core)")
+set(LESTVOMAT_SHIPPED_FONTS DejaVuSansMono.ttf DejaVuSansMono-Bold.ttf DejaVuSans.ttf DejaVuSans-Bold.ttf)
+
+# lestvomat_subset_font(FROM TO): TO is FROM with only Windows-1250's
+# characters (tools/fonts/subset.py says why no more are needed).
+function(lestvomat_subset_font from to)
+  find_program(LESTVOMAT_PYFTSUBSET pyftsubset)
+  if(NOT LESTVOMAT_PYFTSUBSET)
+    message(FATAL_ERROR "pyftsubset is missing: install the Debian package fonttools")
+  endif()
+  # The script runs under the Python that runs Debian's fonttools (the one
+  # pyftsubset names), not whichever python3 comes first in PATH.
+  file(STRINGS ${LESTVOMAT_PYFTSUBSET} _shebang LIMIT_COUNT 1)
+  string(REGEX REPLACE "^#! *([^ ]+).*" "\\1" _python "${_shebang}")
+  set(_script ${PROJECT_SOURCE_DIR}/tools/fonts/subset.py)
+  get_filename_component(_name ${from} NAME)
+  add_custom_command(OUTPUT ${to}
+    COMMAND ${_python} ${_script} ${from} ${to}
+    DEPENDS ${from} ${_script}
+    COMMENT "Cutting the font ${_name} to Windows-1250"
+    VERBATIM)
+endfunction()
+
+# lestvomat_compress_sound(WAV OGG). Quality -1 (about 45 kbit/s): the
+# synthesized sounds keep their loudness, length and highs at a third of
+# quality 2's size; bench/sounds.py compares them with the WAVs. Every
+# sound has instruments panned apart, so all stay stereo.
+function(lestvomat_compress_sound wav ogg)
+  find_program(LESTVOMAT_OGGENC oggenc)
+  if(NOT LESTVOMAT_OGGENC)
+    message(FATAL_ERROR "oggenc is missing: install the Debian package vorbis-tools")
+  endif()
+  get_filename_component(_name ${wav} NAME_WE)
+  add_custom_command(OUTPUT ${ogg}
+    COMMAND ${LESTVOMAT_OGGENC} --quiet -q -1 -o ${ogg} ${wav}
+    DEPENDS ${wav}
+    COMMENT "Compressing the sound ${_name}"
+    VERBATIM)
+endfunction()
