@@ -9,6 +9,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 trap 'status=$?; echo "scripts/test.sh: $([[ $status == 0 ]] && echo passed || echo FAILED) after ${SECONDS} s"' EXIT
 "$root/scripts/setup.sh" test
 jobs=$(nproc)
+# Every build made here, by this script or the ones it calls, stops at a
+# warning (CMakeLists.txt reads it).
+export LESTVOMAT_WERROR=ON
 
 # ctest in build folder $1 (environment from the caller); a skipped test
 # passes in ctest's eyes, so its summary is checked for one.

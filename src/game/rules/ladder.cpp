@@ -25,7 +25,7 @@ int SafeLevelBelow(int questionNo) {
 std::string FormatAmount(int euros) {
   std::string digits = std::to_string(euros);
   for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
-    digits.insert(static_cast<std::size_t>(at), ".");
+    digits.insert(static_cast<std::size_t>(at), 1, '.');
   }
   return digits;
 }
