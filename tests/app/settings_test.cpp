@@ -188,7 +188,9 @@ TEST_F(KeptSettings, TheCommandLineWindowWinsForItsRunAndIsNotKept) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove(file);
-    if (c.kept) ASSERT_TRUE(SaveSettings(file, *c.kept));
+    if (c.kept) {
+      ASSERT_TRUE(SaveSettings(file, *c.kept));
+    }
     Start(/*inWindow=*/true);
     if (c.byKey) {
       form->KeyDown(Key::FullScreen);

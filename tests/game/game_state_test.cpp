@@ -170,7 +170,9 @@ TEST(GameState, EachTransitionIsTakenWhereTheRulesAllowItAndChangesNothingElsewh
       GameState g = s.g;
       const bool expected = std::find(t.takenIn.begin(), t.takenIn.end(), s.name) != t.takenIn.end();
       EXPECT_EQ(t.take(g), expected) << t.name << " in " << s.name;
-      if (!expected) EXPECT_TRUE(g == s.g) << t.name << " changed " << s.name;
+      if (!expected) {
+        EXPECT_TRUE(g == s.g) << t.name << " changed " << s.name;
+      }
     }
   }
 }
