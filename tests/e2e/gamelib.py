@@ -182,6 +182,13 @@ class Display:
         try:
             wait_until(lambda: self._run(["xdpyinfo"], check=False).returncode == 0, 30,
                        what="the X server to answer")
+            # A Slovenian player's keyboard: Č, Š and Ž are keys of the map.
+            # On the bare US map xdotool types them by binding each to a
+            # spare key for a moment, and a program that looks the key up
+            # after it was unbound (wine, a busy game) loses the letter.
+            if shutil.which("setxkbmap") is None:
+                raise RuntimeError("setxkbmap is needed: install x11-xkb-utils xkb-data")
+            self._run(["setxkbmap", "-display", self.name, "si"])
         except BaseException:
             self.__exit__(None, None, None)
             raise
@@ -319,24 +326,15 @@ class Display:
     def type(self, text):
         self._run(["xdotool", "type", "--delay", "30", text])
 
-    def type_into(self, text, box, retries=3):
+    def type_into(self, text, box):
         """Types `text` into a field drawn in `box`, one character at a time,
-        each once the one before it has shown. xdotool types a character
-        that the keymap lacks (č, š, ž) by binding it to a spare key for a
-        moment; a busy program may look the key up after it is unbound and
-        lose the character, which is then typed again."""
+        each once the one before it has shown. Each is a key of the
+        display's Slovenian map: a character that does not show is lost."""
         for ch in text:
-            for _ in range(retries):
-                before = self.screenshot().region(box)
-                self._run(["xdotool", "type", ch])
-                try:
-                    wait_until(lambda: self.screenshot().region(box) != before, 5,
-                               what=f"{ch!r} in the field")
-                    break
-                except WaitTimeout:
-                    continue
-            else:
-                raise WaitTimeout(f"{ch!r} never showed in the field")
+            before = self.screenshot().region(box)
+            self._run(["xdotool", "type", ch])
+            wait_until(lambda: self.screenshot().region(box) != before, 30,
+                       what=f"{ch!r} in the field")
 
 
 class WindowView:
