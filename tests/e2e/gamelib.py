@@ -20,6 +20,7 @@ import os
 import re
 import shutil
 import signal
+import struct
 import subprocess
 import tempfile
 import threading
@@ -35,6 +36,28 @@ GAME_DIR = os.environ.get("LESTVOMAT_GAME_DIR", "")
 BANKC = os.environ.get("LESTVOMAT_BANKC", "")
 SHOTS_DIR = os.environ.get("LESTVOMAT_SHOTS", "")
 DATA_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
+
+
+def read_list(data):
+    """highscor.dat as (name, seconds, level) rows."""
+    assert len(data) == 204 and data[:4] == b"LHS!", data[:8]
+    rows = []
+    for k in range(10):
+        row = data[4 + 20 * k:24 + 20 * k]
+        name = bytes((b + 32) & 0xFF for b in row[:16]).decode("cp1250")
+        rows.append((name, *struct.unpack("<hh", row[16:])))
+    return rows
+
+
+def write_list(rows):
+    data = b"LHS!"
+    for name, seconds, level in rows:
+        data += bytes(b - 32 for b in name.ljust(16).encode("cp1250")) + struct.pack("<hh", seconds, level)
+    return data
+
+
+# A bank whose level table is all zeros.
+BAD_BANK = b"LX" + bytes(45) + b"rest of a bank"
 
 
 class WaitTimeout(AssertionError):
