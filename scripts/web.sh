@@ -38,8 +38,9 @@ fi
 cmake --build "$host" -j"$jobs" --target lestvomat_sounds lestvomat_memory_sys
 
 # The game for the browser, with the libraries' CMake packages from the
-# prefix, named one by one: emscripten's own folders hold an SDL2 package
-# too (its download-on-demand port), which must never be the one found.
+# prefix, named one by one in the preset: emscripten's own folders hold an
+# SDL2 package too (its download-on-demand port), which must never be the
+# one found.
 LESTVOMAT_DEPS_PREFIX=$prefix LESTVOMAT_HOST_GAME_DIR=$host/game \
   emcmake cmake --preset web -B "$out/wasm" "-DLESTVOMAT_SITE_DIR=$out/site" >/dev/null
 cmake --build "$out/wasm" -j"$jobs"
