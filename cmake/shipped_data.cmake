@@ -7,10 +7,20 @@ else()
   set(LESTVOMAT_SOUND_FORMAT wav)
 endif()
 
-# The fonts those builds carry, from Debian's fonts-dejavu-core.
+# The fonts those builds carry in a fonts/ folder beside the game
+# (fonts_bundled.cpp looks them up there), from Debian's fonts-dejavu-core:
+# each family, its regular face and its bold face.
 set(LESTVOMAT_DEJAVU_DIR /usr/share/fonts/truetype/dejavu CACHE PATH
   "Folder of the DejaVu fonts (Debian's fonts-dejavu-core)")
-set(LESTVOMAT_SHIPPED_FONTS DejaVuSansMono.ttf DejaVuSansMono-Bold.ttf DejaVuSans.ttf DejaVuSans-Bold.ttf)
+set(LESTVOMAT_SHIPPED_FONTS
+  "DejaVu Sans Mono|DejaVuSansMono.ttf|DejaVuSansMono-Bold.ttf"
+  "DejaVu Sans|DejaVuSans.ttf|DejaVuSans-Bold.ttf")
+set(LESTVOMAT_SHIPPED_FONT_FILES)
+foreach(_family ${LESTVOMAT_SHIPPED_FONTS})
+  string(REPLACE "|" ";" _family "${_family}")
+  list(SUBLIST _family 1 2 _files)
+  list(APPEND LESTVOMAT_SHIPPED_FONT_FILES ${_files})
+endforeach()
 
 # lestvomat_subset_font(FROM TO): TO is FROM with only Windows-1250's
 # characters (tools/fonts/subset.py says why no more are needed).

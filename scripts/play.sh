@@ -5,7 +5,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" build
 # A folder of its own: the tests' build never sees the player's list of the
 # best, and a player's build never waits for the tests.
-cmake -S "$root" -B "$root/build-play" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-cmake --build "$root/build-play" -j"$(nproc)"
+cd "$root"  # the presets (CMakePresets.json) are read from here
+cmake --preset play
+cmake --build --preset play -j"$(nproc)"
 cd "$root/build-play/game"
 exec ./lestvomat

@@ -6,6 +6,7 @@
 # fails the run as well.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"  # the presets (CMakePresets.json) are read from here
 trap 'status=$?; echo "scripts/test.sh: $([[ $status == 0 ]] && echo passed || echo FAILED) after ${SECONDS} s"' EXIT
 "$root/scripts/setup.sh" test
 jobs=$(nproc)
@@ -24,8 +25,8 @@ run_tests() {
   fi
 }
 
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$root/build" -j"$jobs"
+cmake --preset dev
+cmake --build --preset dev -j"$jobs"
 run_tests "$root/build"
 
 # The Windows game, built with Debian's cross compilers (the tools that make
@@ -41,8 +42,8 @@ LESTVOMAT_WEB_HOST_BUILD=$root/build "$root/tests/web/run.sh"
 # a finding fails the run and leaves its input in build-fuzz/fuzz-run/.
 "$root/fuzz/run.sh" 20
 
-cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DLESTVOMAT_SANITIZE=ON
-cmake --build "$root/build-sanitize" -j"$jobs"
+cmake --preset sanitize
+cmake --build --preset sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
   run_tests "$root/build-sanitize"

@@ -11,6 +11,7 @@
 # LESTVOMAT_WEB_BUILD names another build folder than build-web/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"  # the presets (CMakePresets.json) are read from here
 mode=${1:-serve}
 case $mode in
   serve | build) ;;
@@ -32,19 +33,16 @@ prefix=$("$root/scripts/deps.sh" wasm)
 # command lends its own native build (LESTVOMAT_WEB_HOST_BUILD).
 host=${LESTVOMAT_WEB_HOST_BUILD:-$out/host}
 if [[ ! -f $host/CMakeCache.txt ]]; then
-  cmake -S "$root" -B "$host" -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --preset web-host -B "$host" >/dev/null
 fi
 cmake --build "$host" -j"$jobs" --target lestvomat_sounds lestvomat_memory_sys
 
 # The game for the browser, with the libraries' CMake packages from the
-# prefix, named one by one: emscripten's own folders hold an SDL2 package
-# too (its download-on-demand port), which must never be the one found.
-packages=()
-for p in SDL2 SDL2_image SDL2_ttf SDL2_mixer; do packages+=("-D${p}_DIR=$prefix/lib/cmake/$p"); done
-emcmake cmake -S "$root" -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release \
-  "-DCMAKE_PREFIX_PATH=$prefix" "-DCMAKE_FIND_ROOT_PATH=$prefix" "${packages[@]}" \
-  "-DLESTVOMAT_HOST_GAME_DIR=$host/game" \
-  "-DLESTVOMAT_SITE_DIR=$out/site" >/dev/null
+# prefix, named one by one in the preset: emscripten's own folders hold an
+# SDL2 package too (its download-on-demand port), which must never be the
+# one found.
+LESTVOMAT_DEPS_PREFIX=$prefix LESTVOMAT_HOST_GAME_DIR=$host/game \
+  emcmake cmake --preset web -B "$out/wasm" "-DLESTVOMAT_SITE_DIR=$out/site" >/dev/null
 cmake --build "$out/wasm" -j"$jobs"
 
 bytes() { find "$out/site" -maxdepth 1 -type f "$@" -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }'; }

@@ -20,6 +20,7 @@ import os
 import re
 import shutil
 import signal
+import struct
 import subprocess
 import tempfile
 import threading
@@ -35,6 +36,28 @@ GAME_DIR = os.environ.get("LESTVOMAT_GAME_DIR", "")
 BANKC = os.environ.get("LESTVOMAT_BANKC", "")
 SHOTS_DIR = os.environ.get("LESTVOMAT_SHOTS", "")
 DATA_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
+
+
+def read_list(data):
+    """highscor.dat as (name, seconds, level) rows."""
+    assert len(data) == 204 and data[:4] == b"LHS!", data[:8]
+    rows = []
+    for k in range(10):
+        row = data[4 + 20 * k:24 + 20 * k]
+        name = bytes((b + 32) & 0xFF for b in row[:16]).decode("cp1250")
+        rows.append((name, *struct.unpack("<hh", row[16:])))
+    return rows
+
+
+def write_list(rows):
+    data = b"LHS!"
+    for name, seconds, level in rows:
+        data += bytes(b - 32 for b in name.ljust(16).encode("cp1250")) + struct.pack("<hh", seconds, level)
+    return data
+
+
+# A bank whose level table is all zeros.
+BAD_BANK = b"LX" + bytes(45) + b"rest of a bank"
 
 
 class WaitTimeout(AssertionError):
@@ -182,6 +205,13 @@ class Display:
         try:
             wait_until(lambda: self._run(["xdpyinfo"], check=False).returncode == 0, 30,
                        what="the X server to answer")
+            # A Slovenian player's keyboard: Č, Š and Ž are keys of the map.
+            # On the bare US map xdotool types them by binding each to a
+            # spare key for a moment, and a program that looks the key up
+            # after it was unbound (wine, a busy game) loses the letter.
+            if shutil.which("setxkbmap") is None:
+                raise RuntimeError("setxkbmap is needed: install x11-xkb-utils xkb-data")
+            self._run(["setxkbmap", "-display", self.name, "si"])
         except BaseException:
             self.__exit__(None, None, None)
             raise
@@ -319,24 +349,15 @@ class Display:
     def type(self, text):
         self._run(["xdotool", "type", "--delay", "30", text])
 
-    def type_into(self, text, box, retries=3):
+    def type_into(self, text, box):
         """Types `text` into a field drawn in `box`, one character at a time,
-        each once the one before it has shown. xdotool types a character
-        that the keymap lacks (č, š, ž) by binding it to a spare key for a
-        moment; a busy program may look the key up after it is unbound and
-        lose the character, which is then typed again."""
+        each once the one before it has shown. Each is a key of the
+        display's Slovenian map: a character that does not show is lost."""
         for ch in text:
-            for _ in range(retries):
-                before = self.screenshot().region(box)
-                self._run(["xdotool", "type", ch])
-                try:
-                    wait_until(lambda: self.screenshot().region(box) != before, 5,
-                               what=f"{ch!r} in the field")
-                    break
-                except WaitTimeout:
-                    continue
-            else:
-                raise WaitTimeout(f"{ch!r} never showed in the field")
+            before = self.screenshot().region(box)
+            self._run(["xdotool", "type", ch])
+            wait_until(lambda: self.screenshot().region(box) != before, 30,
+                       what=f"{ch!r} in the field")
 
 
 class WindowView:

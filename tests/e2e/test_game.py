@@ -3,35 +3,16 @@ best, on a test bank whose right answers are by far the longest."""
 
 import os
 import signal
-import struct
 import sys
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gamelib import (MENU_ROWS, WALK_AWAY, Display, Game, GameFolder,  # noqa: E402
-                     ScreenChecks, answer_texts, find_box, keep, ladder_lit, menu_shown,
+                     ScreenChecks, read_list, write_list, answer_texts, find_box, keep, ladder_lit, menu_shown,
                      next_question, reveal, right_slot, row_caption, row_point, save_shot,
                      slot_point, start_game, to_menu, to_name_box, wait_box, name_field,
                      wait_list_after_game, wait_look, wait_until)
-
-
-def read_list(data):
-    """highscor.dat as (name, seconds, level) rows."""
-    assert len(data) == 204 and data[:4] == b"LHS!", data[:8]
-    rows = []
-    for k in range(10):
-        row = data[4 + 20 * k:24 + 20 * k]
-        name = bytes((b + 32) & 0xFF for b in row[:16]).decode("cp1250")
-        rows.append((name, *struct.unpack("<hh", row[16:])))
-    return rows
-
-
-def write_list(rows):
-    data = b"LHS!"
-    for name, seconds, level in rows:
-        data += bytes(b - 32 for b in name.ljust(16).encode("cp1250")) + struct.pack("<hh", seconds, level)
-    return data
 
 
 NAME = "Žiga Čuš"

@@ -24,9 +24,8 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gamelib import (BANKC, DATA_DIR, WALK_AWAY, Display, Game, TempFolder,  # noqa: E402
                      confirm_walk_away, files_under, hold_until, intro_picture, ladder_lit,
-                     question_shown, reveal, right_slot, save_shot, sound_heard, start_game,
-                     to_menu, wait_list_after_game, wait_until)
-from test_game import read_list  # noqa: E402
+                     question_shown, read_list, reveal, right_slot, save_shot, sound_heard,
+                     start_game, to_menu, wait_list_after_game, wait_until)
 
 BUILD_DIR = os.environ.get("LESTVOMAT_BUILD_DIR", "")
 INSTALLED = os.environ.get("LESTVOMAT_INSTALLED", "")

@@ -7,12 +7,8 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gamelib import (BLACK, Display, Game, GameFolder, ScreenChecks, box_text, save_shot,  # noqa: E402
+from gamelib import (BAD_BANK, BLACK, Display, Game, GameFolder, ScreenChecks, box_text, save_shot,  # noqa: E402
                      to_menu, wait_box, wait_until)
-
-# A bank whose level table is all zeros.
-BAD_BANK = b"LX" + bytes(45) + b"rest of a bank"
-
 
 class StartUp(ScreenChecks, unittest.TestCase):
     def test_starts_black_then_the_intro_runs(self):

@@ -15,8 +15,7 @@ from weblib import (Browser, PageDisplay, Site, kept_file, open_game, press_star
 from gamelib import (BUTTON_EDGE, GOLD, HALF, MENU_ROWS, WALK_AWAY, ScreenChecks,  # noqa: E402
                      answer_texts, box_frame, confirm_walk_away, field_look, find_box, icon_point,
                      intro_picture, ladder_lit, name_field, next_question, question_shown, reveal, right_slot, row_point, rule_shown, save_shot,
-                     slot_point, start_game, to_menu, wait_list_after_game, wait_look)
-from test_game import read_list  # noqa: E402
+                     read_list, slot_point, start_game, to_menu, wait_list_after_game, wait_look)
 
 NAME = "Žiga Čuš"
 

@@ -6,7 +6,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=$root/build-windows
-version=$(sed -n 's/^project(Lestvomat VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+# The version the build was made with, as CPack named the installer by it.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/cross/CMakeCache.txt")
 start=$SECONDS
 
 # One prefix for the core's tests, made afresh each run: no state of a

@@ -11,12 +11,10 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "e2e"))
-from gamelib import (DATA_DIR, WALK_AWAY, Display, Game, ScreenChecks, box_text,  # noqa: E402
-                     confirm_walk_away, intro_picture, name_field, next_question, reveal, right_slot, save_shot,
-                     start_game, to_menu, wait_box,
+from gamelib import (BAD_BANK, DATA_DIR, WALK_AWAY, Display, Game, ScreenChecks, box_text,  # noqa: E402
+                     confirm_walk_away, intro_picture, name_field, next_question, read_list, reveal,
+                     right_slot, save_shot, start_game, to_menu, wait_box,
                      wait_list_after_game, wait_look, wait_until)
-from test_game import read_list  # noqa: E402
-from test_startup import BAD_BANK  # noqa: E402
 
 GAME = os.environ.get("LESTVOMAT_WINDOWS_GAME", "")
 SETUP = os.environ.get("LESTVOMAT_WINDOWS_SETUP", "")

@@ -20,8 +20,8 @@ struct FamilyFiles {
 };
 
 constexpr std::array kFamilies = {
-    FamilyFiles{"DejaVu Sans Mono", "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf"},
-    FamilyFiles{"DejaVu Sans", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"},
+// The fonts shipped beside the game, from the build's one list of them.
+#include "shipped_fonts.inc"
     FamilyFiles{"Lucida Console", "lucon.ttf", nullptr},
 };
 
