@@ -11,7 +11,12 @@
 # and a folder of another library's headers may be named a layer of its own
 # (the embedded pictures, which only the platform uses).
 #
-#   cmake -DSOURCE_DIR=<src> [-DOUTSIDE=<layer>=<folder>] [-DSTAMP=<file>] -P check_layers.cmake
+#   cmake -DSOURCE_DIR=<src> [-DOUTSIDE=<layer>=<folder>] [-DGENERATED_DIR=<build>/src]
+#         [-DSTAMP=<file>] -P check_layers.cmake
+#
+# GENERATED_DIR is the build's mirror of src/: a file the build makes
+# there (shipped_fonts.inc) is found beside the mirror of its includer and
+# belongs to the layer of the same folder under src/.
 #
 # Every breach is listed, then the script fails; on success it touches STAMP.
 cmake_minimum_required(VERSION 3.25)
@@ -49,6 +54,13 @@ endif()
 # The layer of an absolute, normalized path; empty when it has none.
 function(_layer_of path out)
   set(_layer "")
+  if(GENERATED_DIR)
+    cmake_path(IS_PREFIX GENERATED_DIR "${path}" NORMALIZE _generated)
+    if(_generated)
+      cmake_path(RELATIVE_PATH path BASE_DIRECTORY "${GENERATED_DIR}" OUTPUT_VARIABLE _rel)
+      set(path "${SOURCE_DIR}/${_rel}")
+    endif()
+  endif()
   cmake_path(IS_PREFIX SOURCE_DIR "${path}" NORMALIZE _in_src)
   if(_in_src)
     cmake_path(RELATIVE_PATH path BASE_DIRECTORY "${SOURCE_DIR}" OUTPUT_VARIABLE _rel)
@@ -113,6 +125,10 @@ foreach(_file IN LISTS _files)
     endif()
     if(CMAKE_MATCH_1 STREQUAL "\"")
       set(_candidates "${_dir}/${CMAKE_MATCH_2}")
+      if(GENERATED_DIR)
+        cmake_path(RELATIVE_PATH _dir BASE_DIRECTORY "${SOURCE_DIR}" OUTPUT_VARIABLE _dir_rel)
+        list(APPEND _candidates "${GENERATED_DIR}/${_dir_rel}/${CMAKE_MATCH_2}")
+      endif()
       set(_spelled "\"${CMAKE_MATCH_2}\"")
     else()
       set(_candidates "")
