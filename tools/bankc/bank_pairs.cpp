@@ -54,7 +54,7 @@ void WarnAboutRepeatedAnswerSets(const std::vector<SourceQuestion>& questions,
     std::array<std::string, 4> k;
     for (std::size_t i = 0; i < 4; ++i) {
       k[i] = Telling(Words(q.answers[i])) ? AnswerKey(q.answers[i])
-                                          : "\n" + std::to_string(keys.size() * 4 + i);
+                                          : std::string("\n").append(std::to_string(keys.size() * 4 + i));
     }
     keys.push_back(std::move(k));
   }
