@@ -14,14 +14,6 @@ start=$SECONDS
 # former run's games.
 export WINEPREFIX=$out/wine-tests
 rm -rf "$WINEPREFIX"
-# One wine server for all of them, booted first and kept up until the last
-# ends: a server that lingers only a few seconds after its last client may
-# be shutting down just as the next test's wine connects, which then fails
-# with "recvmsg: Connection reset by peer".
-"$root/tests/windows/wine.sh" cmd /c exit
-/usr/lib/wine/wineserver -w
-/usr/lib/wine/wineserver -p
-trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 log=$out/cross/ctest.log
 ctest --test-dir "$out/cross" --output-on-failure -j"$(nproc)" | tee "$log"
 if grep -q 'The following tests did not run' "$log"; then
