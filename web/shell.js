@@ -111,6 +111,13 @@
         progress.textContent = '';
         keepOffline();
       }
+      // Once the game runs, what it waits for are the picture sets fetched
+      // after the start.
+      if (left === 0 && gameRuns) Module.ccall('lestvomat_pictures_arrived', null, [], []);
+    },
+    onRuntimeInitialized: () => {
+      gameRuns = true;
+      for (const set of PICTURE_SETS) if (!picturesAsked.has(set)) loadScript('pictures-' + set + '.js', true);
     },
     setStatus: (text) => {
       const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
@@ -137,7 +144,7 @@
       }
     },
   };
-  let startGo = null;
+  let startGo = null, gameRuns = false;
 
   startButton.addEventListener('click', () => {
     if (!startGo) return;
@@ -158,15 +165,38 @@
     errors.push(String(e.message || e));
   });
 
+  // The game's pictures come in a pack a set (pictures-<set>.js, which
+  // fetches its .data). Before the start button only the sets of the layout
+  // the page's shape gets: the game's own rule (LayoutFor in
+  // src/window/layout.cpp), upright "tall", low "wide" over "tall", else
+  // the desktop's. The others follow once the game runs, for a turn or a
+  // resize; until then a set the game lacks falls back to another.
+  const PICTURE_SETS = ['desktop', 'tall', 'wide'];
+  const picturesAsked = new Set();
+  function setsForShape(width, height) {
+    if (height > width) return ['tall'];
+    if (height < 500) return ['wide', 'tall'];
+    return ['desktop'];
+  }
+  // In order (async false): a pack's script must run before the game's, or
+  // the game would start without the files it writes.
+  function loadScript(src, async) {
+    const script = document.createElement('script');
+    script.src = src;
+    script.async = async;
+    document.body.appendChild(script);
+  }
+
   // The game (lestvomat.js, which fetches the wasm and the data) is asked
   // for once the start panel with its picture is painted: its compiling and
   // unpacking would otherwise hold the main thread before that first
   // picture. The panel's picture is about a kilobyte.
   function loadGame() {
-    const script = document.createElement('script');
-    script.src = 'lestvomat.js';
-    script.async = true;
-    document.body.appendChild(script);
+    for (const set of setsForShape(window.innerWidth, window.innerHeight)) {
+      picturesAsked.add(set);
+      loadScript('pictures-' + set + '.js', false);
+    }
+    loadScript('lestvomat.js', false);
   }
   const picture = start.querySelector('img');
   const painted = () => requestAnimationFrame(() => setTimeout(loadGame));

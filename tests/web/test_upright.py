@@ -14,7 +14,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from weblib import (Browser, PageDisplay, Site, drawn_share, kept_file, open_game, page_image,  # noqa: E402
-                    page_shot, press_start, WaitTimeout, wait_until)
+                    page_shot, picture_packs, press_start, WaitTimeout, wait_until)
 from gamelib import (GOLD, BUTTON_EDGE, ScreenChecks, box_frame,  # noqa: E402
                      read_list, right_slot, rule_shown)
 
@@ -222,10 +222,19 @@ class UprightPhone(ScreenChecks, unittest.TestCase):
             page, x = phone.page, phone.x
             if shots:
                 page_shot(page, "upright-start", size=None)
+            # Before the start only the upright layout's pictures are fetched;
+            # the others follow once the game runs.
+            self.assertEqual(picture_packs(page), ["tall"])
             # On a phone the start button asks for the full screen; no
             # floating button lies over the scene.
             self.assertEqual(page.evaluate(
                 "getComputedStyle(document.getElementById('fullscreen-button')).display"), "none")
+            # The sideways pictures are held back on their way, to see them
+            # shown when they come (the service worker, which fetches them
+            # too, is bypassed: its copy would not be held).
+            page.call("Network.enable")
+            page.call("Network.setBypassServiceWorker", bypass=True)
+            page.call("Fetch.enable", patterns=[{"urlPattern": "*/pictures-wide.data"}])
             press_start(page, x, touch=True)
             wait_until(lambda: page.evaluate("!!document.fullscreenElement"), 10, what="the full screen")
             (_, _, scene_width, scene_height), _, size = x.scene()
@@ -242,8 +251,17 @@ class UprightPhone(ScreenChecks, unittest.TestCase):
             phone.wait(lambda s: upright_ladder_lit(s, 1), "question 1 on the ladder")
             question = phone.hold_until(upright_question, "question 1 revealed")
             phone.seen("question")
+            held = wait_until(lambda: browser.events("Fetch.requestPaused", page.session), 30,
+                              what="the sideways pictures asked for")
             phone.sideways()
-            phone.wait(lambda s: sideways_question(s) and sideways_ladder_lit(s, 1), "question 1 sideways")
+            stand_in = phone.wait(lambda s: sideways_question(s) and sideways_ladder_lit(s, 1),
+                                  "question 1 sideways, on the upright pictures")
+            page.call("Fetch.continueRequest", requestId=held[0]["requestId"])
+            page.call("Fetch.disable")
+            phone.wait(lambda s: s.region((0, 0, 800, 360)) != stand_in.region((0, 0, 800, 360))
+                       and sideways_question(s), "the sideways pictures shown once they came")
+            phone.seen("sideways")
+            self.assertEqual(picture_packs(page), ["desktop", "tall", "wide"])
             phone.upright()
             again = phone.wait(upright_question, "question 1 upright again")
             self.assertEqual(again.region(QUESTION), question.region(QUESTION))

@@ -10,7 +10,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from weblib import (Browser, PageDisplay, Site, kept_file, open_game, page_shot, press_start,  # noqa: E402
+from weblib import (Browser, PageDisplay, Site, kept_file, open_game, page_shot, picture_packs, press_start,  # noqa: E402
                     wait_for_start_button, wait_until)
 from gamelib import (HALF, MENU_ROWS, WALK_AWAY, ScreenChecks, answer_texts,  # noqa: E402
                      confirm_walk_away, field_look, find_box, icon_point, intro_picture, name_field,
@@ -34,6 +34,7 @@ class InTheBrowser(ScreenChecks, unittest.TestCase):
             opened = time.monotonic()
             page = open_game(browser, site)
             ready = time.monotonic()
+            self.assertEqual(picture_packs(page), ["desktop"], "before the start only the desktop's pictures")
             page_shot(page, "start")
             x = PageDisplay(page)
             silent = page.evaluate("window.__lestvomatLoudest()")

@@ -257,6 +257,12 @@ def wait_for_start_button(page, timeout=60):
         timeout, what="the start button ready")
 
 
+def picture_packs(page):
+    """The sets of pictures the page has fetched so far, by their packs' names."""
+    names = page.evaluate("performance.getEntriesByType('resource').map(e => e.name).join(' ')")
+    return sorted(set(re.findall(r"/pictures-(\w+)\.data\b", names)))
+
+
 def press_start(page, display, touch=False):
     point = page.evaluate(
         "(() => { const r = document.getElementById('start-button').getBoundingClientRect();"

@@ -10,16 +10,21 @@
 namespace lestvomat::sdl {
 
 namespace {
-SDL_Surface* Decode(const EmbeddedPicture& p) {
-  SDL_RWops* rw = SDL_RWFromConstMem(p.png.data(), static_cast<int>(p.png.size()));
-  return rw == nullptr ? nullptr : IMG_LoadTyped_RW(rw, 1, "PNG");
+// A picture whose bytes are a file of the page's that has not arrived yet
+// is no error: it is decoded once its set is in (PicturesArrived).
+SDL_RWops* Bytes(const EmbeddedPicture& p) {
+  if (!p.file.empty()) return SDL_RWFromFile(std::string(p.file).c_str(), "rb");
+  return SDL_RWFromConstMem(p.png.data(), static_cast<int>(p.png.size()));
 }
 }  // namespace
 
-DecodedPictures DecodePictures() {
+DecodedPictures DecodePictures(const std::function<bool(std::string_view)>& skip) {
   DecodedPictures decoded;
   for (const EmbeddedPicture& p : EmbeddedPictures()) {
-    SurfacePtr s(Decode(p));
+    if (skip && skip(p.name)) continue;
+    SDL_RWops* rw = Bytes(p);
+    if (rw == nullptr) continue;
+    SurfacePtr s(IMG_LoadTyped_RW(rw, 1, "PNG"));
     if (s == nullptr) {
       PrintError("Lestvomat", "slike " + std::string(p.name) + " ni mogoče prebrati.", IMG_GetError());
       continue;
@@ -39,5 +44,9 @@ int AddPictures(Scene& scene, DecodedPictures pictures) {
 }
 
 int LoadPictures(Scene& scene) { return AddPictures(scene, DecodePictures()); }
+
+int LoadNewPictures(Scene& scene) {
+  return AddPictures(scene, DecodePictures([&](std::string_view name) { return scene.HasPicture(name); }));
+}
 
 }  // namespace lestvomat::sdl

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
@@ -22,6 +23,7 @@ class Scene {
   // pixels of it make a unit of the scene. A name that has none draws as a
   // placeholder of its control's size.
   bool AddPicture(const std::string& name, SDL_Surface* surface, int density = 1);
+  bool HasPicture(std::string_view name) const { return pictures_.find(name) != pictures_.end(); }
   // Pictures are looked up as "<set>/<name>" in each of `sets` (separated
   // by spaces, first choice first), then as "<name>".
   void UsePictures(const std::string& sets);
@@ -40,7 +42,7 @@ class Scene {
   void DrawButton(const Control& c);
 
   Painter& painter_;
-  std::map<std::string, Picture> pictures_;
+  std::map<std::string, Picture, std::less<>> pictures_;
   std::vector<std::string> sets_;
   mutable std::map<std::string, const Picture*> found_;  // by name, under sets_
 };

@@ -215,7 +215,7 @@ void SdlPlatform::Reshape() {
 void SdlPlatform::StartDecodingPictures() {
   if (picturesStarted_) return;
   picturesStarted_ = true;
-  decoding_ = std::async(kBesideIfPossible, DecodePictures);
+  decoding_ = std::async(kBesideIfPossible, [] { return DecodePictures(); });
 }
 
 void SdlPlatform::TakePictures() {
@@ -225,6 +225,13 @@ void SdlPlatform::TakePictures() {
     if (p.name == "Icon") SDL_SetWindowIcon(window_.get(), p.surface.get());
   }
   AddPictures(*scene_, std::move(pictures));
+}
+
+// Shown at once: a picture that was standing in for one of them (the
+// desktop's, after a turn) may be on the screen.
+void SdlPlatform::TakeArrivedPictures(const ModalBox* box) {
+  if (PicturesPending()) return;  // the first decoding still to come reads them too
+  if (LoadNewPictures(*scene_) > 0 && WindowShown()) DrawFrame(box);
 }
 
 void SdlPlatform::DrawFrame(const ModalBox* box) {
@@ -288,6 +295,10 @@ void SdlPlatform::RunModal(ModalBox& box) {
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       Reshape();
       box.Layout(*painter_, format_.width, format_.height);
+    }
+    if (PicturesArrived(e)) {
+      TakeArrivedPictures(&box);
+      continue;
     }
     const bool changed = box.Handle(e);
     if (!box.Done() && (changed || e.type == SDL_WINDOWEVENT)) DrawFrame(&box);
@@ -372,6 +383,7 @@ int SdlPlatform::Run() {
           }
           break;
         default:
+          if (PicturesArrived(e)) TakeArrivedPictures();
           break;
       }
       RedrawIfChanged();

@@ -72,6 +72,7 @@ class SdlPlatform final : public Platform {
   // Waits for the pictures if they are still being decoded, makes their
   // textures and sets the window's icon. Only while they are pending.
   void TakePictures();
+  void TakeArrivedPictures(const ModalBox* box = nullptr);
   void RedrawIfChanged();
   void RunModal(ModalBox& box);
   // Full screen at exactly width x height; ChangeDisplayMode outside a window.

@@ -25,6 +25,10 @@ void RequestPageFullScreen(bool fullScreen);
 // The game is over with exit code `code`: 0 after "Izhod", else an error
 // the game wrote to stderr. Called by main last.
 void GameEnded(int code);
+// The page has fetched more of the game's pictures (the sets of the layouts
+// it did not start in): `e` is the event that says so. Never on the desktop,
+// whose pictures are built in.
+bool PicturesArrived(const SDL_Event& e);
 // The next event into `e` (1), or 0 once `timeoutMs` has passed with none
 // (never, for a negative timeout). SDL's own wait polls every millisecond
 // in the page; the page's version sleeps until an event or the timeout.

@@ -45,6 +45,19 @@ void GameEnded(int code) {
 
 namespace {
 
+Uint32 PicturesArrivedType() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
+}
+
+}  // namespace
+
+bool PicturesArrived(const SDL_Event& e) {
+  return e.type != static_cast<Uint32>(-1) && e.type == PicturesArrivedType();
+}
+
+namespace {
+
 // The game sleeps (an Asyncify pause) until the timeout or until SDL queues
 // an event: the browser's handlers push events while the game sleeps, and
 // every push reaches the watch below, which ends the sleep.
@@ -124,6 +137,13 @@ EMSCRIPTEN_KEEPALIVE void lestvomat_type_text(const char* utf8) {
     SDL_PushEvent(&e);
     from = end;
   }
+}
+
+// The page has written a set of pictures into /pictures (shell.js).
+EMSCRIPTEN_KEEPALIVE void lestvomat_pictures_arrived() {
+  SDL_Event e{};
+  e.type = lestvomat::sdl::PicturesArrivedType();
+  if (e.type != static_cast<Uint32>(-1)) SDL_PushEvent(&e);
 }
 
 // A key the on-screen keyboard sends as an edit: 8 backspace, 13 enter.
