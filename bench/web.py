@@ -3,14 +3,17 @@
 on the site scripts/web.sh has built (nothing is built here), served by
 web/serve.py:
 
-    python3 bench/web.py [--site build-web/site] [--mobile] [--json FILE]
+    python3 bench/web.py [--site build-web/site] [--mobile] [--upright] [--json FILE]
 
 In one run: the bytes the page transfers until its start button is ready
 and the time that takes, the time from the click to the intro's first
 picture, the main thread's busy share over 10 s idle in the menu and over
 10 s while question 1 waits for its answer, and the site's size on disk,
 gzip'd (what serve.py sends). --mobile slows the network and the processor
-as Lighthouse's mobile profile does (150 ms, 1.6 Mbit/s down, 4 x CPU)."""
+as Lighthouse's mobile profile does (150 ms, 1.6 Mbit/s down, 4 x CPU).
+--upright opens the page as Lighthouse's phone (412 x 823) and measures
+only the way to the start button: the page fetches the pictures of the
+layout its shape gets."""
 
 import argparse
 import json
@@ -86,11 +89,11 @@ def site_sizes(site):
     return plain, gz, br
 
 
-def measure(site, url, mobile, idle_seconds):
+def measure(site, url, mobile, upright, idle_seconds):
     result = {}
     result["site_bytes"], result["site_gzip_bytes"], result["site_brotli_bytes"] = site_sizes(site)
     with tempfile.TemporaryDirectory(prefix="lestvomat-bench-") as profile, Browser(profile) as browser:
-        page = browser.new_page(800, 600)
+        page = browser.new_page(412, 823, 1.75, mobile=True) if upright else browser.new_page(800, 600)
         page.call("Network.enable")
         page.call("Network.setCacheDisabled", cacheDisabled=True)
         page.call("Performance.enable")
@@ -106,6 +109,8 @@ def measure(site, url, mobile, idle_seconds):
         result["bytes_to_start_button"] = sum(e["encodedDataLength"] for e in finished)
         result["requests_to_start_button"] = len(finished)
         result["start_button_s"] = page.evaluate("window.__benchReady") / 1000
+        if upright:
+            return result
         if mobile:
             page.call("Emulation.setCPUThrottlingRate", rate=1)
 
@@ -133,14 +138,17 @@ def measure(site, url, mobile, idle_seconds):
     return result
 
 
-def report(r, mobile):
+def report(r, mobile, upright):
     kib = lambda n: f"{n / 1024:,.0f} KiB"  # noqa: E731
     print(f"Site on disk: {kib(r['site_bytes'])}, gzip'd {kib(r['site_gzip_bytes'])}"
           f" (before: {BEFORE['site_gzip_kib']:,} KiB; target <= 2,560 KiB),"
           f" with Brotli {kib(r['site_brotli_bytes'])}")
-    print(f"To the start button ({'Lighthouse mobile network and 4 x CPU' if mobile else 'no throttling'}):"
+    print(f"To the start button ({'upright phone, ' if upright else ''}"
+          f"{'Lighthouse mobile network and 4 x CPU' if mobile else 'no throttling'}):"
           f" {kib(r['bytes_to_start_button'])} in {r['requests_to_start_button']} requests"
           f" (target <= 1,536 KiB), {r['start_button_s']:.2f} s")
+    if upright:
+        return
     print(f"Click to the intro's first picture: {r['click_to_intro_picture_s']:.2f} s")
     print(f"Main thread busy, idle in the menu: {100 * r['idle_menu_share']:.2f} %"
           f" (before: {BEFORE['idle_menu_percent']} %; target <= 1 %)")
@@ -152,6 +160,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--site", default=os.path.join(ROOT, "build-web", "site"))
     parser.add_argument("--mobile", action="store_true")
+    parser.add_argument("--upright", action="store_true")
     parser.add_argument("--idle-seconds", type=float, default=10)
     parser.add_argument("--json")
     args = parser.parse_args()
@@ -159,10 +168,10 @@ def main():
         sys.exit(f"web.py: no site in {args.site}; build it with scripts/web.sh build")
     server = Server(args.site)
     try:
-        result = measure(args.site, server.url, args.mobile, args.idle_seconds)
+        result = measure(args.site, server.url, args.mobile, args.upright, args.idle_seconds)
     finally:
         server.close()
-    report(result, args.mobile)
+    report(result, args.mobile, args.upright)
     if args.json:
         with open(args.json, "w") as f:
             json.dump(result, f, indent=1)
