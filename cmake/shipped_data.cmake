@@ -1,8 +1,13 @@
 # The game's data in the form the builds that ship their own files carry it
 # (Windows, the browser): fonts cut to the characters the game can draw,
-# sounds as OGG Vorbis. The desktop keeps the system's fonts and the WAVs.
-if(WIN32 OR EMSCRIPTEN)
+# sounds as Vorbis, in an OGG file on Windows and in a WebM file in the
+# browser, the one container every browser's Web Audio decodes it from
+# (Safari on iPhones none other). The desktop keeps the system's fonts and
+# the WAVs.
+if(WIN32)
   set(LESTVOMAT_SOUND_FORMAT ogg)
+elseif(EMSCRIPTEN)
+  set(LESTVOMAT_SOUND_FORMAT webm)
 else()
   set(LESTVOMAT_SOUND_FORMAT wav)
 endif()
@@ -42,19 +47,40 @@ function(lestvomat_subset_font from to)
     VERBATIM)
 endfunction()
 
-# lestvomat_compress_sound(WAV OGG). Quality -1 (about 45 kbit/s): the
-# synthesized sounds keep their loudness, length and highs at a third of
-# quality 2's size; bench/sounds.py compares them with the WAVs. Every
-# sound has instruments panned apart, so all stay stereo.
-function(lestvomat_compress_sound wav ogg)
+# lestvomat_compress_sound(WAV FILE): FILE's extension, .ogg or .webm, is its
+# container. Quality -1 (about 45 kbit/s): the synthesized sounds keep their
+# loudness, length and highs at a third of quality 2's size;
+# bench/sounds.py compares them with the WAVs. Every sound has instruments
+# panned apart, so all stay stereo. A WebM file is the OGG's Vorbis stream
+# moved into the other container as it is (mkvmerge), not encoded again.
+function(lestvomat_compress_sound wav out)
   find_program(LESTVOMAT_OGGENC oggenc)
   if(NOT LESTVOMAT_OGGENC)
     message(FATAL_ERROR "oggenc is missing: install the Debian package vorbis-tools")
   endif()
   get_filename_component(_name ${wav} NAME_WE)
-  add_custom_command(OUTPUT ${ogg}
-    COMMAND ${LESTVOMAT_OGGENC} --quiet -q -1 -o ${ogg} ${wav}
-    DEPENDS ${wav}
-    COMMENT "Compressing the sound ${_name}"
-    VERBATIM)
+  get_filename_component(_container ${out} LAST_EXT)
+  if(_container STREQUAL ".ogg")
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${LESTVOMAT_OGGENC} --quiet -q -1 -o ${out} ${wav}
+      DEPENDS ${wav}
+      COMMENT "Compressing the sound ${_name}"
+      VERBATIM)
+  elseif(_container STREQUAL ".webm")
+    find_program(LESTVOMAT_MKVMERGE mkvmerge)
+    if(NOT LESTVOMAT_MKVMERGE)
+      message(FATAL_ERROR "mkvmerge is missing: install the Debian package mkvtoolnix")
+    endif()
+    set(_ogg ${CMAKE_CURRENT_BINARY_DIR}/sounds/${_name}.ogg)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/sounds
+      COMMAND ${LESTVOMAT_OGGENC} --quiet -q -1 -o ${_ogg} ${wav}
+      COMMAND ${LESTVOMAT_MKVMERGE} --quiet --webm --no-cues --disable-track-statistics-tags --no-date
+              -o ${out} ${_ogg}
+      DEPENDS ${wav}
+      COMMENT "Compressing the sound ${_name}"
+      VERBATIM)
+  else()
+    message(FATAL_ERROR "lestvomat_compress_sound: no container for ${out}")
+  endif()
 endfunction()

@@ -28,6 +28,7 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         ".data": "application/octet-stream",
         ".sys": "application/octet-stream",
         ".ogg": "audio/ogg",
+        ".webm": "audio/webm",
     }
 
     def send_head(self):

@@ -5,7 +5,10 @@
 // asks for ahead of the rest. One sound plays at a time. A sound asked for
 // before it is in starts when it comes, as far into it as it would be by
 // then, so that it keeps time with the game; one that would have ended by
-// then, or that cannot be fetched or decoded, stays silent.
+// then, or that cannot be fetched or decoded, stays silent. A sound plays
+// for its own length (lestvomatSoundSeconds, sound_lengths.cmake), not its
+// decoded buffer's, which may end in the last block's padding: a loop
+// joins without a gap.
 
 Module['lestvomatSound'] = (function () {
   var context = null;
@@ -14,6 +17,7 @@ Module['lestvomatSound'] = (function () {
   var fetching = 0;
   var wanted = null;  // {name, loop, since}: what the game asked for last
   var playing = null;  // its source node, once it sounds
+  var seconds = Module['lestvomatSoundSeconds'] || {};  // name -> its length
 
   function file(name) {
     if (!files[name]) {
@@ -77,16 +81,22 @@ Module['lestvomatSound'] = (function () {
 
   function start() {
     var buffer = files[wanted.name].buffer;
+    var length = Math.min(buffer.duration, seconds[wanted.name] || buffer.duration);
     var late = context.currentTime - wanted.since;
-    if (late >= buffer.duration) {
+    if (late >= length) {
       if (!wanted.loop) return;
-      late %= buffer.duration;
+      late %= length;
     }
     playing = context.createBufferSource();
     playing.buffer = buffer;
-    playing.loop = wanted.loop;
     playing.connect(context.destination);
-    playing.start(0, late);
+    if (wanted.loop) {
+      playing.loop = true;
+      playing.loopEnd = length;
+      playing.start(0, late);
+    } else {
+      playing.start(0, late, length - late);
+    }
   }
 
   function stop() {

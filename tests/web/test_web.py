@@ -1,6 +1,6 @@
 """The game in headless Chromium, through its page: a whole game, the list
 kept in the browser across a reload, sound that is heard (and a missing
-sound that is not), a second visit with no network, and a start-up error
+sound that is not), each sound cut to its own length, a second visit with no network, and a start-up error
 shown on the page. (A phone held upright: test_upright.py.)"""
 
 import os
@@ -125,7 +125,7 @@ class InTheBrowser(ScreenChecks, unittest.TestCase):
             press_start(page, x)
             wait_until(lambda: page.evaluate(
                 "caches.keys().then(k => caches.open(k[0])).then(c => c.keys())"
-                ".then(r => r.some(q => q.url.endsWith('sounds/intro.ogg')))"), 60,
+                ".then(r => r.some(q => q.url.endsWith('sounds/intro.webm')))"), 60,
                 what="the intro's sound kept")
             site.stop()
             page.reload()
@@ -138,12 +138,12 @@ class InTheBrowser(ScreenChecks, unittest.TestCase):
 
     def test_a_sound_missing_from_the_site_is_silent_and_the_others_play(self):
         with Site() as site, Browser(self.profile.name) as browser:
-            os.remove(os.path.join(site.folder, "sounds", "intro.ogg"))
+            os.remove(os.path.join(site.folder, "sounds", "intro.webm"))
             page = open_game(browser, site)
             x = PageDisplay(page)
             press_start(page, x)
             x.wait_screen(intro_picture, 30, "the intro's first picture")
-            wait_until(lambda: any("intro.ogg" in line for line in page.console()), 30,
+            wait_until(lambda: any("intro.webm" in line for line in page.console()), 30,
                        what="the intro's sound given up")
             # Nothing was ever played: the intro has no sound, and no error.
             self.assertEqual(page.evaluate("window.__lestvomatTaps.length"), 0)
@@ -151,6 +151,23 @@ class InTheBrowser(ScreenChecks, unittest.TestCase):
             wait_until(lambda: page.evaluate("window.__lestvomatLoudest()") > 0.05, 30,
                        what="the menu's music in the audio output")
             self.assertFalse(shown(page, "failure"))
+
+    def test_every_sound_plays_for_its_own_length(self):
+        """The browser decodes a sound to whole blocks, a little longer than
+        the sound; the page plays each for its own length, which the build
+        read from its WAV, so that a loop joins without a gap."""
+        with Site() as site, Browser(self.profile.name) as browser:
+            page = open_game(browser, site)
+            lengths = page.evaluate("Module.lestvomatSoundSeconds")
+            self.assertEqual(sorted(lengths), sorted(os.listdir(os.path.join(site.folder, "sounds"))))
+            for name, seconds in lengths.items():
+                decoded = page.evaluate(
+                    f"fetch('sounds/{name}').then(r => r.arrayBuffer())"
+                    ".then(b => new OfflineAudioContext(2, 44100, 44100).decodeAudioData(b))"
+                    ".then(a => a.duration)")
+                self.assertGreater(seconds, 0, name)
+                self.assertLessEqual(seconds, decoded, name)
+                self.assertLess(decoded - seconds, 0.05, name)
 
     def test_a_bad_bank_is_reported_on_the_page(self):
         with Site() as site, Browser(self.profile.name) as browser:
