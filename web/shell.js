@@ -112,8 +112,16 @@
         keepOffline();
       }
       // Once the game runs, what it waits for are the picture sets fetched
-      // after the start.
-      if (left === 0 && gameRuns) Module.ccall('lestvomat_pictures_arrived', null, [], []);
+      // after the start: each change may be one that came (a set writes its
+      // files at once, so one word to the game a set). Not only at none
+      // left: a set that cannot be fetched never leaves.
+      if (gameRuns && !picturesToTell) {
+        picturesToTell = true;
+        setTimeout(() => {
+          picturesToTell = false;
+          Module.ccall('lestvomat_pictures_arrived', null, [], []);
+        });
+      }
     },
     onRuntimeInitialized: () => {
       gameRuns = true;
@@ -144,7 +152,7 @@
       }
     },
   };
-  let startGo = null, gameRuns = false;
+  let startGo = null, gameRuns = false, picturesToTell = false;
 
   startButton.addEventListener('click', () => {
     if (!startGo) return;

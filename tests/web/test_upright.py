@@ -230,11 +230,13 @@ class UprightPhone(ScreenChecks, unittest.TestCase):
             self.assertEqual(page.evaluate(
                 "getComputedStyle(document.getElementById('fullscreen-button')).display"), "none")
             # The sideways pictures are held back on their way, to see them
-            # shown when they come (the service worker, which fetches them
-            # too, is bypassed: its copy would not be held).
+            # shown when they come, and the desktop's never come (the
+            # service worker, which fetches them too, is bypassed: its copy
+            # would not be held).
             page.call("Network.enable")
             page.call("Network.setBypassServiceWorker", bypass=True)
-            page.call("Fetch.enable", patterns=[{"urlPattern": "*/pictures-wide.data"}])
+            page.call("Fetch.enable", patterns=[{"urlPattern": "*/pictures-wide.data"},
+                                                {"urlPattern": "*/pictures-desktop.data"}])
             press_start(page, x, touch=True)
             wait_until(lambda: page.evaluate("!!document.fullscreenElement"), 10, what="the full screen")
             (_, _, scene_width, scene_height), _, size = x.scene()
@@ -251,17 +253,21 @@ class UprightPhone(ScreenChecks, unittest.TestCase):
             phone.wait(lambda s: upright_ladder_lit(s, 1), "question 1 on the ladder")
             question = phone.hold_until(upright_question, "question 1 revealed")
             phone.seen("question")
-            held = wait_until(lambda: browser.events("Fetch.requestPaused", page.session), 30,
-                              what="the sideways pictures asked for")
+            def paused(pack):
+                return next((e["requestId"] for e in browser.events("Fetch.requestPaused", page.session)
+                             if e["request"]["url"].endswith(f"/pictures-{pack}.data")), None)
+            page.call("Fetch.failRequest", errorReason="Failed",
+                      requestId=wait_until(lambda: paused("desktop"), 30, what="the desktop's pictures asked for"))
+            held = wait_until(lambda: paused("wide"), 30, what="the sideways pictures asked for")
             phone.sideways()
             stand_in = phone.wait(lambda s: sideways_question(s) and sideways_ladder_lit(s, 1),
                                   "question 1 sideways, on the upright pictures")
-            page.call("Fetch.continueRequest", requestId=held[0]["requestId"])
+            page.call("Fetch.continueRequest", requestId=held)
             page.call("Fetch.disable")
             phone.wait(lambda s: s.region((0, 0, 800, 360)) != stand_in.region((0, 0, 800, 360))
                        and sideways_question(s), "the sideways pictures shown once they came")
             phone.seen("sideways")
-            self.assertEqual(picture_packs(page), ["desktop", "tall", "wide"])
+            self.assertIn("wide", picture_packs(page))
             phone.upright()
             again = phone.wait(upright_question, "question 1 upright again")
             self.assertEqual(again.region(QUESTION), question.region(QUESTION))
