@@ -1,4 +1,5 @@
-// The pictures built into the executable, decoded with SDL2_image.
+// The game's pictures, decoded with SDL2_image: built into the executable,
+// or in the browser the files of the sets the page has fetched.
 #pragma once
 
 #include <functional>

@@ -45,18 +45,11 @@ void GameEnded(int code) {
 
 namespace {
 
+// Registered once; (Uint32)-1, which no event has, if SDL has none left.
 Uint32 PicturesArrivedType() {
   static const Uint32 type = SDL_RegisterEvents(1);
   return type;
 }
-
-}  // namespace
-
-bool PicturesArrived(const SDL_Event& e) {
-  return e.type != static_cast<Uint32>(-1) && e.type == PicturesArrivedType();
-}
-
-namespace {
 
 // The game sleeps (an Asyncify pause) until the timeout or until SDL queues
 // an event: the browser's handlers push events while the game sleeps, and
@@ -84,6 +77,8 @@ int WakeOnEvent(void*, SDL_Event*) {
 }
 
 }  // namespace
+
+bool PicturesArrived(const SDL_Event& e) { return e.type == PicturesArrivedType(); }
 
 int WaitForEvent(SDL_Event& e, int timeoutMs) {
   static const bool watching = (SDL_AddEventWatch(WakeOnEvent, nullptr), true);
