@@ -29,11 +29,17 @@ class Faults(unittest.TestCase):
         shown = time.monotonic()
         opening = shown - clicked
         x.wait_screen(question_shown, 30, "the question revealed")
-        reveal = time.monotonic() - shown
+        revealed = time.monotonic()
+        reveal = revealed - shown
         print(f"\n  opening {opening:.2f} s (8.8 due), reveal {reveal:.2f} s (6.5 due)", file=sys.stderr)
-        # Early would mean a wait was skipped; the slack above covers a busy machine.
+        # Early would mean a wait was skipped; the slack above covers a busy
+        # machine. A screen is seen late, never early, so "not early" is
+        # measured from the click: the question seen late would make its
+        # reveal look early.
         self.assertTrue(8.6 <= opening <= 12.8, f"the question came {opening:.2f} s after the click, not 8.8 s")
-        self.assertTrue(6.0 <= reveal <= 10.5, f"the reveal came {reveal:.2f} s after the question, not 6.5 s")
+        self.assertTrue(revealed - clicked >= 8.6 + 6.0,
+                        f"the reveal came {revealed - clicked:.2f} s after the click, not 15.3 s")
+        self.assertTrue(reveal <= 10.5, f"the reveal came {reveal:.2f} s after the question, not 6.5 s")
         self.assertTrue(game.running(), "the game ended")
 
     def test_a_bank_cut_short_while_the_game_runs_ends_it_with_the_damaged_bank_message(self):
